@@ -62,19 +62,14 @@ ComposedReport Composer::run() {
 
 ComposedReport BuildReport(const ReportSources& sources) { return Composer(sources).run(); }
 
-bool ComposeReport(const ReportSources& sources, UserInterface& ui, ComposedReport* composed) {
+Outcome<ComposedReport> ComposeReport(const ReportSources& sources, UserInterface& ui) {
     ComposedReport report = BuildReport(sources);
-    bool ok = true;
     for (const auto& [name, lines] : {std::pair{"KmE1.wyd", &report.continuationTemplate},
                                       std::pair{"KmE.wyd", &report.pageDescription}}) {
         const auto written = WriteCp1250LinesAtomic(sources.programFolder / name, *lines);
-        if (!written.ok) {
-            ui.showMessage({"Nie można zapisać raportu:\r" + written.error, MessageIcon::Error, kReportCaption});
-            ok = false;
-            break;
-        }
+        if (!written.ok) return Stop{{"Nie można zapisać raportu:\r" + written.error, MessageIcon::Error, kReportCaption}};
     }
-    if (ok && !report.unusablePicturePaths.empty()) {
+    if (!report.unusablePicturePaths.empty()) {
         std::string text =
             "Ścieżka rysunku jest za długa (ponad 255 znaków) lub zawiera znaki spoza strony kodowej 1250;"
             "\rrysunek nie zostanie wydrukowany:";
@@ -82,8 +77,7 @@ bool ComposeReport(const ReportSources& sources, UserInterface& ui, ComposedRepo
         text += "\rZainstaluj program w folderze o krótszej nazwie.";
         ui.showMessage({text, MessageIcon::Warning, kReportCaption});
     }
-    if (composed) *composed = std::move(report);
-    return ok;
+    return report;
 }
 
 }  // namespace report

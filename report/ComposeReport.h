@@ -6,6 +6,7 @@
 
 #include "checks/DesignResults.h"
 #include "checks/WebCrippling.h"
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/Real.h"
 
@@ -65,10 +66,10 @@ inline constexpr const char* kReportCaption = "Ordu: Uwaga!";
 
 // Builds the report and writes "KmE1.wyd" then "KmE.wyd" into the program
 // folder (code page 1250, CR LF; each file replaced whole or left as it was).
-// A file that cannot be written is told (error icon, kReportCaption) and
-// makes the result false; the print must then not start. Pictures whose path
-// the engine cannot use are told (warning icon) and the report is still
-// written without them being lost silently.
-bool ComposeReport(const ReportSources& sources, UserInterface& ui, ComposedReport* composed = nullptr);
+// A file that cannot be written is a stop (error icon, kReportCaption); the
+// print must then not start. Pictures whose path the engine cannot use are
+// told (a warning through `ui`) and the report is still written without them
+// being lost silently. The value is the report as written.
+Outcome<ComposedReport> ComposeReport(const ReportSources& sources, UserInterface& ui);
 
 }  // namespace report

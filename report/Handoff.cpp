@@ -13,12 +13,7 @@ namespace {
 
 Message ErrorMessage(std::string text) { return Message{std::move(text), MessageIcon::Error, kHandoffCaption}; }
 
-HandoffOutcome Fail(UserInterface& ui, Message message) {
-    ui.showMessage(message);
-    HandoffOutcome outcome;
-    outcome.failure = std::move(message);
-    return outcome;
-}
+Stop Fail(Message message) { return Stop{std::move(message)}; }
 
 bool IsFile(const fs::path& path) {
     std::error_code ec;
@@ -73,15 +68,14 @@ HandoffStatus StatusOfResultCode(PrintMode mode, int code) {
     return HandoffStatus::Failed;
 }
 
-HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, UserInterface& ui,
-                              const std::optional<fs::path>& pdfFile) {
+HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const std::optional<fs::path>& pdfFile) {
     const bool pdf = pdfFile.has_value();
     const std::string failed = FailedActionText(mode, pdf) + ": ";
     // A result file left by an earlier run must not pass for this run's.
     const fs::path resultFile = engine.programFolder / kResultFileName;
     std::error_code ec;
     fs::remove(resultFile, ec);
-    if (ec) return Fail(ui, ErrorMessage(failed + "nie można usunąć starego pliku " + resultFile.string() + "."));
+    if (ec) return Fail(ErrorMessage(failed + "nie można usunąć starego pliku " + resultFile.string() + "."));
 
     ProcessStart start;
     start.program = engine.program;
@@ -89,58 +83,50 @@ HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, UserInt
     if (pdf) start.arguments.insert(start.arguments.end(), {"--pdf", pdfFile->string()});
     start.workingFolder = engine.programFolder;
     if (!IsFile(engine.program))
-        return Fail(ui, ErrorMessage(failed + "nie znaleziono programu drukującego " + engine.program.string() + "."));
+        return Fail(ErrorMessage(failed + "nie znaleziono programu drukującego " + engine.program.string() + "."));
 
     const ProcessEnd end = RunProgramAndWait(start);
-    if (!end.ok) return Fail(ui, ErrorMessage(failed + end.error));
+    if (!end.ok) return Fail(ErrorMessage(failed + end.error));
     if (!end.exitedNormally)
-        return Fail(ui, ErrorMessage(failed + "program Folior został przerwany (sygnał " + std::to_string(end.signal) +
+        return Fail(ErrorMessage(failed + "program Folior został przerwany (sygnał " + std::to_string(end.signal) +
                                      ")."));
     if (end.exitCode != 0)
-        return Fail(ui, ErrorMessage(failed + "program Folior zakończył się błędem (kod wyjścia " +
+        return Fail(ErrorMessage(failed + "program Folior zakończył się błędem (kod wyjścia " +
                                      std::to_string(end.exitCode) + ")."));
 
     const auto result = pageformat::readPrintResultFile(resultFile);
     if (!result)
-        return Fail(ui, ErrorMessage(failed + "program Folior nie zapisał pliku wyniku " + resultFile.string() + "."));
-    HandoffOutcome outcome;
-    outcome.result = *result;
-    outcome.status = StatusOfResultCode(mode, result->code);
-    if (outcome.status == HandoffStatus::Failed) {
-        outcome.failure = ResultCodeMessage(mode, result->code, pdf);
-        ui.showMessage(*outcome.failure);
+        return Fail(ErrorMessage(failed + "program Folior nie zapisał pliku wyniku " + resultFile.string() + "."));
+    switch (StatusOfResultCode(mode, result->code)) {
+    case HandoffStatus::Done: return *result;
+    case HandoffStatus::Cancelled: return Cancellation{};
+    case HandoffStatus::Failed: break;
     }
-    return outcome;
+    return Fail(ResultCodeMessage(mode, result->code, pdf));
 }
 
 HandoffOutcome RunPrintJob(const PrintEngine& engine, PrintMode mode, int firstPage, bool withTemplate,
-                           UserInterface& ui, const std::optional<fs::path>& pdfFile) {
+                           const std::optional<fs::path>& pdfFile) {
     const PrintJobWrite job = WritePrintJob(engine.programFolder, mode, firstPage, withTemplate);
-    if (!job.ok) return Fail(ui, ErrorMessage(FailedActionText(mode, pdfFile.has_value()) + ": " + job.error));
-    return RunPrintEngine(engine, mode, ui, pdfFile);
+    if (!job.ok) return Fail(ErrorMessage(FailedActionText(mode, pdfFile.has_value()) + ": " + job.error));
+    return RunPrintEngine(engine, mode, pdfFile);
 }
 
-std::optional<std::vector<std::uint8_t>> RunPreview(const PrintEngine& engine, int firstPage, bool withTemplate,
-                                                    const ClipboardStore& store, UserInterface& ui) {
+Outcome<std::vector<std::uint8_t>> RunPreview(const PrintEngine& engine, int firstPage, bool withTemplate,
+                                              const ClipboardStore& store) {
     const PrintMode mode = PrintMode::Preview;
     const PrintJobWrite job = WritePrintJob(engine.programFolder, mode, firstPage, withTemplate);
-    if (!job.ok) {
-        Fail(ui, ErrorMessage(FailedActionText(mode) + ": " + job.error));
-        return std::nullopt;
-    }
+    if (!job.ok) return Fail(ErrorMessage(FailedActionText(mode) + ": " + job.error));
     // A picture left from an earlier run must not pass for this run's.
-    if (!store.clear()) {
-        Fail(ui, ErrorMessage(FailedActionText(mode) + ": nie można opróżnić schowka podglądu " +
-                              store.filePath().string() + "."));
-        return std::nullopt;
-    }
-    if (!RunPrintEngine(engine, mode, ui).done()) return std::nullopt;
+    if (!store.clear())
+        return Fail(ErrorMessage(FailedActionText(mode) + ": nie można opróżnić schowka podglądu " +
+                                 store.filePath().string() + "."));
+    const HandoffOutcome run = RunPrintEngine(engine, mode);
+    if (!run.ok()) return run.passOn<std::vector<std::uint8_t>>();
     auto picture = store.readMetafile();
-    if (!picture || picture->empty()) {
-        Fail(ui, ErrorMessage(FailedActionText(mode) + ": program Folior nie przekazał obrazu podglądu."));
-        return std::nullopt;
-    }
-    return picture;
+    if (!picture || picture->empty())
+        return Fail(ErrorMessage(FailedActionText(mode) + ": program Folior nie przekazał obrazu podglądu."));
+    return std::move(*picture);
 }
 
 }  // namespace report

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "input/UserInterface.h"
+#include "input/Outcome.h"
 #include "pageformat/PrintResultFile.h"
 #include "report/PrintJob.h"
 
@@ -16,8 +16,8 @@ class ClipboardStore;
 // written, the engine runs as a separate process (arguments as a vector, no
 // shell) with the program folder as its working folder, the design program
 // waits without time limit until it has ended, and then reads the engine's
-// result file "W_X.TXT". A run that did not produce what was asked for is
-// told to the user with the reason and the engine's result code, so that an
+// result file "W_X.TXT". A run that did not produce what was asked for ends
+// with a stop that gives the reason and the engine's result code, so that an
 // empty preview or a print that did nothing never passes in silence.
 namespace report {
 
@@ -39,15 +39,13 @@ struct PrintEngine {
 enum class HandoffStatus {
     Done,       // the engine reported success
     Cancelled,  // the user cancelled the engine's print or save dialog
-    Failed      // told to the user (see failure)
+    Failed      // the run did not produce what was asked for
 };
 
-struct HandoffOutcome {
-    HandoffStatus status = HandoffStatus::Failed;
-    std::optional<pageformat::PrintResult> result;  // W_X.TXT, when it was read
-    std::optional<Message> failure;                 // what the user was told
-    bool done() const { return status == HandoffStatus::Done; }
-};
+// A run of the engine: the result file W_X.TXT of a successful run, the
+// user's cancel in the engine's dialog, or a stop saying what failed (error
+// icon, kHandoffCaption).
+using HandoffOutcome = Outcome<pageformat::PrintResult>;
 
 // The reason a result code names (Polish, without the code itself).
 std::string ResultCodeReason(int code);
@@ -69,19 +67,19 @@ HandoffStatus StatusOfResultCode(PrintMode mode, int code);
 // (with `pdfFile` the engine renders the print into that PDF), waits
 // for it and reads "W_X.TXT" (an old one is removed before the start). Any
 // failure (engine missing or not startable, abnormal end, no result file, a
-// failing result code) is shown through `ui` and returned.
-HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, UserInterface& ui,
+// failing result code) ends in a stop.
+HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode,
                               const std::optional<std::filesystem::path>& pdfFile = std::nullopt);
 
 // Writes the job file, then runs the engine as above. A job file that cannot
-// be written is told and the engine is not started.
+// be written is a stop and the engine is not started.
 HandoffOutcome RunPrintJob(const PrintEngine& engine, PrintMode mode, int firstPage, bool withTemplate,
-                           UserInterface& ui, const std::optional<std::filesystem::path>& pdfFile = std::nullopt);
+                           const std::optional<std::filesystem::path>& pdfFile = std::nullopt);
 
 // The preview: job file (mode 3), the store cleared, the engine run, the
-// metafile bytes read from the store. Nothing (after a message) when the
-// engine failed or left no picture.
-std::optional<std::vector<std::uint8_t>> RunPreview(const PrintEngine& engine, int firstPage, bool withTemplate,
-                                                    const ClipboardStore& store, UserInterface& ui);
+// metafile bytes read from the store. A stop when the engine failed or left
+// no picture.
+Outcome<std::vector<std::uint8_t>> RunPreview(const PrintEngine& engine, int firstPage, bool withTemplate,
+                                              const ClipboardStore& store);
 
 }  // namespace report

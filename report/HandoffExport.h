@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "input/Outcome.h"
 #include "report/ComposeReport.h"
-
-class UserInterface;
 
 // The whole report chain without a window, for the batch runner: compose the
 // report into the program folder, then for each output asked for write the
@@ -23,13 +22,10 @@ struct ReportExportRequest {
     bool metafiles = false;
 };
 
-struct ReportExportOutcome {
-    bool ok = false;      // every output asked for was written
-    std::string message;  // the first failure (Polish, with the engine's result code when it has one); empty when ok
-};
-
-// Everything told on the way (composition, engine failures) also goes to
-// `ui`. Nothing asked for: ok without composing.
-ReportExportOutcome ExportReport(const ReportSources& sources, const ReportExportRequest& request, UserInterface& ui);
+// Done when every output asked for was written (nothing asked for: done
+// without composing); else the stop of the first failure (Polish, with the
+// engine's result code when it has one). Only the composition's notices go
+// to `ui`.
+Step ExportReport(const ReportSources& sources, const ReportExportRequest& request, UserInterface& ui);
 
 }  // namespace report

@@ -245,8 +245,8 @@ int WriteOutputs(BatchSession& s) {
     if (s.options.jsonFile && !WriteJson(s)) return kExitSetupError;
     const BatchReportSources sources{s.design, s.section, *s.compute, s.reportTexts,
                                      s.folders.programFolder, s.folders.workingFolder, s.ui};
-    const ReportOutcome report = WriteReportOutputs({s.options.pdfFile, s.options.emf}, sources);
-    if (report.ok) {
+    const Step report = WriteReportOutputs({s.options.pdfFile, s.options.emf}, sources);
+    if (report.ok()) {
         std::error_code ec;
         if (s.options.pdfFile)
             std::fprintf(s.out, "Raport PDF: %s\n", fs::absolute(*s.options.pdfFile, ec).string().c_str());
@@ -256,7 +256,8 @@ int WriteOutputs(BatchSession& s) {
         std::fflush(s.out);
         return kExitDone;
     }
-    std::fprintf(stderr, "ordu-batch: the report was not written: %s\n", report.error.c_str());
+    Tell(s.ui, report.stop());
+    std::fprintf(stderr, "ordu-batch: the report was not written: %s\n", report.stop().message.text.c_str());
     return kExitSetupError;
 }
 

@@ -20,18 +20,11 @@ report::ReportClock Now() {
 
 }  // namespace
 
-ReportOutcome WriteReportOutputs(const ReportRequest& request, const BatchReportSources& sources) {
-    ReportOutcome outcome;
-    if (!request.any()) {
-        outcome.ok = true;
-        return outcome;
-    }
+Step WriteReportOutputs(const ReportRequest& request, const BatchReportSources& sources) {
+    if (!request.any()) return Done{};
     const report::ReportSources report{sources.input, sources.section, sources.compute.results,
                                        sources.compute.supports, sources.texts, sources.programFolder, Now()};
     const report::ReportExportRequest export_{report::PrintEnginePath(CurrentExecutable()), request.pdfFile,
                                               request.emf};
-    const report::ReportExportOutcome written = report::ExportReport(report, export_, sources.ui);
-    outcome.ok = written.ok;
-    outcome.error = written.message;
-    return outcome;
+    return report::ExportReport(report, export_, sources.ui);
 }

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "input/Outcome.h"
+
 struct ComputeRecord;
 struct DesignInput;
 struct ReportTextTables;
 struct SectionModel;
-class UserInterface;
 
 // The report files a batch run may write after a completed Compute: the
 // report is composed into the program folder ("KmE.wyd", "KmE1.wyd") and the
@@ -33,10 +34,7 @@ struct BatchReportSources {
     UserInterface& ui;
 };
 
-struct ReportOutcome {
-    bool ok = false;         // every file asked for was written
-    std::string error;       // why not, for stderr; empty when ok
-};
-
-// Writes what `request` asks for after a completed Compute run.
-ReportOutcome WriteReportOutputs(const ReportRequest& request, const BatchReportSources& sources);
+// Writes what `request` asks for after a completed Compute run: done when
+// every file asked for was written, else the stop that says why (not yet
+// shown).
+Step WriteReportOutputs(const ReportRequest& request, const BatchReportSources& sources);

@@ -99,7 +99,7 @@ void BM_ComposeReport(benchmark::State& state) {
     const report::ReportSources sources = example.sources(folder);
     ConfirmingInterface ui;
     for (auto _ : state) {
-        if (!report::ComposeReport(sources, ui)) {
+        if (!report::ComposeReport(sources, ui).ok()) {
             state.SkipWithError("the files could not be written");
             break;
         }

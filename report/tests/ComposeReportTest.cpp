@@ -361,7 +361,7 @@ TEST(compose_report, example_files_read_back_as_page_descriptions) {
     ScratchFolder folder;
     e.folder = folder.path();
     RecordingUserInterface ui;
-    ASSERT_TRUE(ComposeReport(e.sources(), ui));
+    ASSERT_TRUE(ComposeReport(e.sources(), ui).ok());
     EXPECT_TRUE(ui.messages.empty());
 
     for (const char* name : {"KmE1.wyd", "KmE.wyd"}) {
@@ -412,8 +412,9 @@ TEST(compose_report, picture_paths_the_engine_cannot_use_are_told) {
     ReportExample e = MakeReportExample(LanguagePolish, SchemeSimple, 1);
     e.folder = deep;
     RecordingUserInterface ui;
-    ComposedReport composed;
-    ASSERT_TRUE(ComposeReport(e.sources(), ui, &composed));
+    const auto outcome = ComposeReport(e.sources(), ui);
+    ASSERT_TRUE(outcome.ok());
+    const ComposedReport& composed = outcome.value();
     EXPECT_TRUE(std::filesystem::exists(deep / "KmE.wyd"));
     const std::string folder = deep.generic_string();
     const Lines expected{folder + "/Kmrysrob.bmp", folder + "/Kmrob2.bmp", folder + "/Schukr.bmp",
@@ -433,11 +434,13 @@ TEST(compose_report, a_report_that_cannot_be_written_is_told) {
     ReportExample e = MakeReportExample();
     e.folder = scratch.path() / "missing";
     RecordingUserInterface ui;
-    EXPECT_FALSE(ComposeReport(e.sources(), ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.rfind("Nie można zapisać raportu:\r", 0), 0u);
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(ui.messages[0].caption, kReportCaption);
+    const auto outcome = ComposeReport(e.sources(), ui);
+    ASSERT_TRUE(outcome.stopped());
+    EXPECT_TRUE(ui.messages.empty());
+    const Message& told = outcome.stop().message;
+    EXPECT_EQ(told.text.rfind("Nie można zapisać raportu:\r", 0), 0u);
+    EXPECT_EQ(told.icon, MessageIcon::Error);
+    EXPECT_EQ(told.caption, kReportCaption);
 }
 
 // Large numbers make the free flange's stress line longer than the page: its

@@ -64,8 +64,7 @@ TEST(ReportExport, MetafilesAndPdfFromADeepFolder) {
     RecordingUserInterface ui;
     const fs::path pdf = scratch.folder() / "raport.pdf";
     const auto outcome = ExportReport(example.sources(), ReportExportRequest{engine, pdf, true}, ui);
-    EXPECT_TRUE(outcome.ok) << outcome.message;
-    EXPECT_EQ(outcome.message, "");
+    EXPECT_TRUE(outcome.ok()) << (outcome.stopped() ? outcome.stop().message.text : "");
     for (const auto& m : ui.messages) EXPECT_NE(m.icon, MessageIcon::Error) << m.text;
     // An Enhanced Metafile starts with its header record (type 1) and carries
     // the signature " EMF" at byte 40.
@@ -76,7 +75,7 @@ TEST(ReportExport, MetafilesAndPdfFromADeepFolder) {
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
 }
 
-TEST(ReportExport, FailuresComeBackAsTheMessageTold) {
+TEST(ReportExport, FailuresComeBackAsStopsNotYetTold) {
     ExportScratch scratch;
     ReportExample example = MakeReportExample();
     example.folder = scratch.folder();
@@ -109,10 +108,9 @@ TEST(ReportExport, FailuresComeBackAsTheMessageTold) {
         std::string expected = c.message;
         if (const auto at = expected.find("%F"); at != std::string::npos)
             expected.replace(at, 2, scratch.folder().string());
-        EXPECT_FALSE(outcome.ok) << c.name;
-        EXPECT_EQ(outcome.message, expected) << c.name;
-        ASSERT_FALSE(ui.messages.empty()) << c.name;
-        EXPECT_EQ(ui.messages.back(), (Message{expected, MessageIcon::Error, "Ordu: Uwaga!"})) << c.name;
+        ASSERT_TRUE(outcome.stopped()) << c.name;
+        EXPECT_EQ(outcome.stop(), Stop{(Message{expected, MessageIcon::Error, "Ordu: Uwaga!"})}) << c.name;
+        EXPECT_TRUE(ui.messages.empty()) << c.name;
     }
 }
 
@@ -122,6 +120,6 @@ TEST(ReportExport, NothingAskedWritesNothing) {
     example.folder = scratch.folder();
     RecordingUserInterface ui;
     const auto outcome = ExportReport(example.sources(), ReportExportRequest{scratch.folder() / "Folior", {}, false}, ui);
-    EXPECT_TRUE(outcome.ok);
+    EXPECT_TRUE(outcome.ok());
     EXPECT_FALSE(fs::exists(scratch.folder() / "KmE.wyd"));
 }

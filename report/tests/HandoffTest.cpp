@@ -170,20 +170,17 @@ TEST(PrintResultCodes, MessagesAndStatus) {
 TEST(PrintEngineRun, SuccessReadsTheResultFileOfThisRun) {
     Scratch scratch;
     const PrintEngine engine{FakeEngine(scratch.path(), ResultLine(4, 9)), scratch.path()};
-    RecordingUserInterface ui;
-    const auto outcome = RunPrintJob(engine, PrintMode::PrintDefault, 5, true, ui);
-    EXPECT_EQ(outcome.status, HandoffStatus::Done);
-    ASSERT_TRUE(outcome.result);
-    EXPECT_EQ(*outcome.result, (pageformat::PrintResult{4, 9}));
-    EXPECT_TRUE(ui.messages.empty());
+    const auto outcome = RunPrintJob(engine, PrintMode::PrintDefault, 5, true);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.value(), (pageformat::PrintResult{4, 9}));
     // Started in the program folder with the job file's path as its only argument.
     EXPECT_EQ(Lines(ReadBytes(scratch.path() / "engine.log")),
               (std::vector<std::string>{scratch.path().string(), (scratch.path() / "W_KK.txt").string()}));
     EXPECT_EQ(ReadBytes(scratch.path() / "W_KK.txt").substr(0, 21), "-1, 0.9, 0.4, 0.5,5\r\n");
 
     // The PDF export passes the file after the job file.
-    const auto pdf = RunPrintJob(engine, PrintMode::PrintDefault, 1, true, ui, scratch.path() / "raport.pdf");
-    EXPECT_TRUE(pdf.done());
+    const auto pdf = RunPrintJob(engine, PrintMode::PrintDefault, 1, true, scratch.path() / "raport.pdf");
+    EXPECT_TRUE(pdf.ok());
     EXPECT_EQ(Lines(ReadBytes(scratch.path() / "engine.log")),
               (std::vector<std::string>{scratch.path().string(), (scratch.path() / "W_KK.txt").string(), "--pdf",
                                         (scratch.path() / "raport.pdf").string()}));
@@ -215,19 +212,14 @@ TEST(PrintEngineRun, FailuresAreToldWithTheirReason) {
         Scratch scratch;
         const fs::path program = c.body.empty() ? scratch.path() / "Folior" : FakeEngine(scratch.path(), c.body);
         if (c.staleResult) WriteBytes(scratch.path() / "W_X.TXT", "           1           2\r\n");
-        RecordingUserInterface ui;
-        const auto outcome = RunPrintJob(PrintEngine{program, scratch.path()}, c.mode, 1, true, ui);
-        EXPECT_EQ(outcome.status, c.status) << c.name;
+        const auto outcome = RunPrintJob(PrintEngine{program, scratch.path()}, c.mode, 1, true);
+        EXPECT_EQ(outcome.cancelled(), c.status == HandoffStatus::Cancelled) << c.name;
+        EXPECT_EQ(outcome.stopped(), c.status == HandoffStatus::Failed) << c.name;
         std::string text = c.text;
         if (const auto at = text.find("%F"); at != std::string::npos) text.replace(at, 2, scratch.path().string());
-        if (text.empty()) {
-            EXPECT_TRUE(ui.messages.empty()) << c.name;
-            continue;
-        }
-        const Message expected{text, MessageIcon::Error, "Ordu: Uwaga!"};
-        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ui.messages[0], expected) << c.name;
-        EXPECT_EQ(outcome.failure, expected) << c.name;
+        if (text.empty()) continue;
+        ASSERT_TRUE(outcome.stopped()) << c.name;
+        EXPECT_EQ(outcome.stop(), Stop{(Message{text, MessageIcon::Error, "Ordu: Uwaga!"})}) << c.name;
     }
 }
 
@@ -242,21 +234,20 @@ TEST(PrintEngineRun, PreviewReadsThePictureTheEngineLeft) {
     const std::string put = "printf 'EMF-bytes' > '" + store.filePath().string() + "'; " + ResultLine(1, 2);
     const PrintEngine engine{FakeEngine(scratch.path(), put), scratch.path()};
     ASSERT_TRUE(store.putMetafile(old));
-    RecordingUserInterface ui;
-    const auto picture = RunPreview(engine, 1, false, store, ui);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(std::string(picture->begin(), picture->end()), "EMF-bytes");
-    EXPECT_TRUE(ui.messages.empty());
+    const auto picture = RunPreview(engine, 1, false, store);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(std::string(picture.value().begin(), picture.value().end()), "EMF-bytes");
     EXPECT_EQ(ReadBytes(scratch.path() / "W_KK.txt"), "3, 0.9, 0.4, 0.5,1\r\n" + scratch.path().string() + "/KmE.wyd\r\n");
 
     // An engine that reports success but leaves no picture: the old picture
     // was cleared before the start and the user is told.
     const PrintEngine silent{FakeEngine(scratch.path(), ResultLine(1, 2)), scratch.path()};
     ASSERT_TRUE(store.putMetafile(old));
-    EXPECT_FALSE(RunPreview(silent, 1, false, store, ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], (Message{"Podgląd raportu nie powstał: program Folior nie przekazał obrazu podglądu.",
-                                       MessageIcon::Error, "Ordu: Uwaga!"}));
+    const auto none = RunPreview(silent, 1, false, store);
+    ASSERT_TRUE(none.stopped());
+    EXPECT_EQ(none.stop().message,
+              (Message{"Podgląd raportu nie powstał: program Folior nie przekazał obrazu podglądu.", MessageIcon::Error,
+                       "Ordu: Uwaga!"}));
 }
 
 TEST(PrintEngineRun, EngineIsLookedUpBesideTheProgram) {
@@ -277,13 +268,12 @@ TEST(PrintEngineRun, JobFileThatCannotBeWrittenStopsBeforeTheEngine) {
     Scratch scratch;
     const fs::path missing = scratch.path() / "missing";
     const PrintEngine engine{FakeEngine(scratch.path(), ResultLine(1, 2)), missing};
-    RecordingUserInterface ui;
-    const auto outcome = RunPrintJob(engine, PrintMode::PrintDialog, 1, true, ui);
-    EXPECT_EQ(outcome.status, HandoffStatus::Failed);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.rfind("Raport nie został wydrukowany: ", 0), 0u) << ui.messages[0].text;
-    EXPECT_NE(ui.messages[0].text.find("W_KK.txt"), std::string::npos) << ui.messages[0].text;
-    EXPECT_EQ(ui.messages[0].caption, "Ordu: Uwaga!");
+    const auto outcome = RunPrintJob(engine, PrintMode::PrintDialog, 1, true);
+    ASSERT_TRUE(outcome.stopped());
+    const Message& told = outcome.stop().message;
+    EXPECT_EQ(told.text.rfind("Raport nie został wydrukowany: ", 0), 0u) << told.text;
+    EXPECT_NE(told.text.find("W_KK.txt"), std::string::npos) << told.text;
+    EXPECT_EQ(told.caption, "Ordu: Uwaga!");
     EXPECT_FALSE(fs::exists(scratch.path() / "engine.log"));
     EXPECT_FALSE(fs::exists(missing / "engine.log"));
 }

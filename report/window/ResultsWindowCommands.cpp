@@ -36,8 +36,9 @@ void ResultsWindow::printReport(report::PrintMode mode) {
                              report::kHandoffCaption});
         return;
     }
-    if (!compose(ctx_.ui)) return;
-    report::RunPrintEngine(engine(), mode, ctx_.ui);
+    const Step composed = compose();
+    if (!composed.ok()) return TellStop(ctx_.ui, composed);
+    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode));
 }
 
 void ResultsWindow::savePdf() {
@@ -60,8 +61,9 @@ void ResultsWindow::savePdfAs(const QString& file) {
                              report::kHandoffCaption});
         return;
     }
-    if (!compose(ctx_.ui)) return;
-    report::RunPrintEngine(engine(), mode, ctx_.ui, pdf);
+    const Step composed = compose();
+    if (!composed.ok()) return TellStop(ctx_.ui, composed);
+    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode, pdf));
 }
 
 // New headers and page number, then a new preview of the report composed

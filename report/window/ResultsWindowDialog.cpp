@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "input/DesignInput.h"
-#include "input/ForwardingUserInterface.h"
 #include "input/UserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "printengine/emfplayer/EmfPlayer.h"
@@ -51,19 +50,6 @@ constexpr ToolbarButton kButtons[] = {
     {"Powrot", "Powrót do okna danych"},
     {"Naglowek", "Nagłówki i numer pierwszej strony"},
     {"Exit", "Zakończ program"},
-};
-
-// Passes everything on to the window's user interface and keeps the last
-// message, so that a missing preview can say why in the picture area too.
-class RememberingUserInterface : public ForwardingUserInterface {
-public:
-    using ForwardingUserInterface::ForwardingUserInterface;
-    std::string lastMessage;
-
-    void showMessage(const Message& message) override {
-        lastMessage = message.text;
-        ForwardingUserInterface::showMessage(message);
-    }
 };
 
 report::ReportClock ClockNow() {
@@ -154,11 +140,13 @@ QAction* ResultsWindow::toolbarAction(const QString& key) const {
 
 QString ResultsWindow::missingPreviewText() const { return preview_.isNull() ? picture2_->text() : QString(); }
 
-bool ResultsWindow::compose(UserInterface& ui) {
+Step ResultsWindow::compose() {
     const report::ReportSources sources{ctx_.input,   ctx_.section,       ctx_.results,
                                         ctx_.supports, ctx_.texts,        ctx_.programFolder,
                                         ctx_.clock ? *ctx_.clock : ClockNow()};
-    return report::ComposeReport(sources, ui);
+    const auto composed = report::ComposeReport(sources, ctx_.ui);
+    if (!composed.ok()) return composed.passOn<Done>();
+    return Done{};
 }
 
 void ResultsWindow::load() { renderPreview(false); }
@@ -167,37 +155,35 @@ void ResultsWindow::load() { renderPreview(false); }
 // user is told and the picture area says why there is no preview.
 void ResultsWindow::renderPreview(bool withTemplate) {
     setPicture(QImage(), QString());
-    RememberingUserInterface ui(ctx_.ui);
-    if (compose(ui)) showPreview(withTemplate, ui);
-    if (preview_.isNull()) setPicture(QImage(), NoPreviewText(ui.lastMessage));
+    Step shown = compose();
+    if (shown.ok()) shown = showPreview(withTemplate);
+    TellStop(ctx_.ui, shown);
+    if (preview_.isNull()) setPicture(QImage(), NoPreviewText(shown.stopped() ? shown.stop().message.text : ""));
     layOut();
 }
 
-void ResultsWindow::showPreview(bool withTemplate, UserInterface& ui) {
+Step ResultsWindow::showPreview(bool withTemplate) {
     std::optional<ClipboardStore> ownStore;
     const ClipboardStore* store = ctx_.store;
     if (!store) {
         ownStore = ClipboardStore::forCurrentUser();
         store = ownStore ? &*ownStore : nullptr;
     }
-    if (!store) {
-        ui.showMessage({report::FailedActionText(report::PrintMode::Preview) +
-                            ": nie można utworzyć schowka podglądu w folderze tymczasowym.",
-                        MessageIcon::Error, report::kHandoffCaption});
-        return;
-    }
-    const auto bytes = report::RunPreview(engine(), ctx_.input.firstPageNumber, withTemplate, *store, ui);
-    if (!bytes) return;
-    QImage image = EmfPlayer::render(*bytes, 1.0);
+    if (!store)
+        return Stop{{report::FailedActionText(report::PrintMode::Preview) +
+                         ": nie można utworzyć schowka podglądu w folderze tymczasowym.",
+                     MessageIcon::Error, report::kHandoffCaption}};
+    const auto preview = report::RunPreview(engine(), ctx_.input.firstPageNumber, withTemplate, *store);
+    if (!preview.ok()) return preview.passOn<Done>();
+    const std::vector<std::uint8_t>& bytes = preview.value();
+    QImage image = EmfPlayer::render(bytes, 1.0);
     // There is no horizontal scroll bar: a page wider than the visible area
     // is drawn smaller, so its right edge (date, page number) shows.
     if (image.width() > picture1_->width())
-        image = EmfPlayer::render(*bytes, static_cast<double>(picture1_->width()) / image.width());
-    if (image.isNull()) {
-        ui.showMessage({kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption});
-        return;
-    }
+        image = EmfPlayer::render(bytes, static_cast<double>(picture1_->width()) / image.width());
+    if (image.isNull()) return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
     setPicture(image, QString());
+    return Done{};
 }
 
 void ResultsWindow::setPicture(const QImage& image, const QString& missingText) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/Outcome.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -60,9 +62,9 @@ protected:
 private:
     void buildToolbar();
     report::PrintEngine engine() const;
-    bool compose(UserInterface& ui);
+    Step compose();
     void renderPreview(bool withTemplate);
-    void showPreview(bool withTemplate, UserInterface& ui);
+    Step showPreview(bool withTemplate);
     void setPicture(const QImage& image, const QString& missingText);
     void layOut();
     bool writeSettings();

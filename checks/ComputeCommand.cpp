@@ -7,56 +7,10 @@
 #include "checks/Restraint.h"
 #include "checks/Schemes.h"
 #include "checks/Stability.h"
-#include "input/AcceptChecks.h"
 #include "input/DesignInput.h"
-#include "input/ForwardingUserInterface.h"
-#include "input/LoadReading.h"
 #include "section/SectionStep.h"
 
 namespace {
-
-// Passes everything on and remembers the last error the run showed, so that
-// a stop decided inside another step can be reported with its message.
-class MessageTap : public ForwardingUserInterface {
-public:
-    using ForwardingUserInterface::ForwardingUserInterface;
-
-    int errorCount = 0;
-    std::optional<Message> lastError;
-    int messageCount = 0;
-    std::optional<Message> lastMessage;
-
-    void showMessage(const Message& message) override {
-        ++messageCount;
-        lastMessage = message;
-        if (message.icon == MessageIcon::Error) {
-            ++errorCount;
-            lastError = message;
-        }
-        ForwardingUserInterface::showMessage(message);
-    }
-};
-
-ComputeOutcome Completed() { return {ComputeStatus::Completed, std::nullopt, false, {}}; }
-ComputeOutcome Cancelled() { return {ComputeStatus::Cancelled, std::nullopt, false, {}}; }
-ComputeOutcome StoppedWith(const Message& m, bool disable = false) {
-    return {ComputeStatus::Stopped, m, disable, {}};
-}
-
-// A step that returned false: stopped when it showed an error since
-// `errorsBefore`, otherwise the user cancelled it.
-ComputeOutcome EndOfStep(const MessageTap& tap, int errorsBefore) {
-    if (tap.errorCount > errorsBefore && tap.lastError) return StoppedWith(*tap.lastError);
-    return Cancelled();
-}
-
-// The effective section stopped the run (the stiffener analysis found no
-// solution): always a stop, with the message that stage showed.
-ComputeOutcome StageStop(const MessageTap& tap, int messagesBefore) {
-    ComputeOutcome out{ComputeStatus::Stopped, std::nullopt, false, {}};
-    if (tap.messageCount > messagesBefore) out.stopMessage = tap.lastMessage;
-    return out;
-}
 
 void AppendTrace(ComputeFiles& files, const EffectiveSectionTrace& trace) {
     AppendTraceText(files.iteracje, trace.iteracje);
@@ -76,12 +30,11 @@ struct CheckContext {
     const SectionModel& model;
     const EffectiveSectionInput& sectionInput;
     const StabilitySection& stability;
-    MessageTap& tap;
     ComputeRecord& record;
 };
 
-// One check u; returns the stop when the check ended the run.
-std::optional<ComputeOutcome> RunCheck(const CheckContext& cx, int u) {
+// One check u; a stop when the check ended the run.
+Step RunCheck(const CheckContext& cx, int u) {
     ComputeRecord& rec = cx.record;
     ComputeFiles& files = rec.files;
     CheckResult& c = rec.results.Check[u];
@@ -92,20 +45,17 @@ std::optional<ComputeOutcome> RunCheck(const CheckContext& cx, int u) {
     files.iteracje.push_back("Schemat nr " + FormatDot(Real(u), "###"));
 
     const SubstituteWalls walls = ComputeSubstituteWalls(outline);
-    if (auto stop = WalkNotionalWidths(outline, walls, cx.input.thickness, &files.iteracje)) {
-        cx.tap.showMessage(*stop);
-        return StoppedWith(*stop, true);
-    }
+    if (auto stop = WalkNotionalWidths(outline, walls, cx.input.thickness, &files.iteracje))
+        return Stop{*stop, ComputeAfterStop::DisabledUntilAccept};
 
     // Compression: the passes and their stop rule live with the effective section.
-    const int messagesBefore = cx.tap.messageCount;
     EffectiveSectionTrace trace;
     files.wspolusz.push_back("Od sily N:");
     files.grubosci.push_back("Od sily N:");
     CheckSections& sections = rec.sections[u];
-    sections.compression = CompressionIteration(cx.sectionInput, c.NEd, cx.tap, &trace);
+    sections.compression = CompressionIteration(cx.sectionInput, c.NEd, &trace);
     AppendTrace(files, trace);
-    if (sections.compression.stopped()) return StageStop(cx.tap, messagesBefore);
+    if (sections.compression.stopped()) return Stop{sections.compression.stopMessage};
     const bool compressed = c.NEd < 0;
     const Real dx = compressed ? sections.compression.dx : Real(0);
     const Real dy = compressed ? sections.compression.dy : Real(0);
@@ -122,17 +72,15 @@ std::optional<ComputeOutcome> RunCheck(const CheckContext& cx, int u) {
     trace = {};
     files.wspolusz.push_back("Od Mxskoryg:");
     files.grubosci.push_back("Od sily Mxskoryg:");
-    sections.bending = BendingIteration(cx.sectionInput, c.MxCorr, cx.tap, &trace);
+    sections.bending = BendingIteration(cx.sectionInput, c.MxCorr, &trace);
     AppendTrace(files, trace);
-    if (sections.bending.stopped()) return StageStop(cx.tap, messagesBefore);
+    if (sections.bending.stopped()) return Stop{sections.bending.stopMessage};
     c.AeffMx = sections.bending.area;
     c.IxEffMx = sections.bending.Ix;
     RecordRho(rec.rho, 2, outline, sections.bending);
 
-    if (auto stop = ApplySheetingRestraint(cx.input, cx.model.freeFlange.freeFlangeI, u, rec.results)) {
-        cx.tap.showMessage(*stop);
-        return StoppedWith(*stop);
-    }
+    if (auto stop = ApplySheetingRestraint(cx.input, cx.model.freeFlange.freeFlangeI, u, rec.results))
+        return Stop{*stop};
     const Real qz = rec.normalLoad[u];
     ComputeFreeFlangeLength(cx.input, qz, u, rec.results);
 
@@ -145,7 +93,7 @@ std::optional<ComputeOutcome> RunCheck(const CheckContext& cx, int u) {
 
     ComputeReductionFactors(cx.input, cx.stability, u, rec.results);
     ComputeInteractionFactors(cx.input, cx.stability, u, rec.results);
-    return std::nullopt;
+    return Done{};
 }
 
 }  // namespace
@@ -157,45 +105,35 @@ CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Rea
             std::fabs(my) < std::fabs(momentY) ? momentY : my};
 }
 
-ComputeOutcome RunChecks(DesignInput& input, const SectionModel& model, UserInterface& ui,
-                         ComputeRecord& record, const NumberLocale& locale) {
-    MessageTap tap(ui);
+Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record) {
     record.epsilon = input.fyb > 0 ? std::sqrt(235 / input.fyb) : Real(1);
     const EffectiveSectionInput sectionInput = MakeEffectiveSectionInput(model, input);
     const StabilitySection stability = StabilitySectionOf(model);
-    const CheckContext cx{input, model, sectionInput, stability, tap, record};
+    const CheckContext cx{input, model, sectionInput, stability, record};
     for (int u = 1; u <= record.results.CheckCount; ++u)
-        if (auto stop = RunCheck(cx, u)) return *stop;
-
-    if (!RunSupportChecks(input, record.results, record.supports, tap, locale)) return Cancelled();
-    return Completed();
+        if (Step check = RunCheck(cx, u); !check.ok()) return check;
+    return Done{};
 }
 
-ComputeOutcome RunComputeCommand(MainWindowTexts& texts, DesignInput& input,
-                                 const SectionModel& model, const ComputeEnvironment& env,
-                                 UserInterface& ui, ComputeRecord& record) {
-    record.files.clear();
-    MessageTap tap(ui);
-    if (!model.isComplete() || model.shapeCode != input.shapeCode) {
-        const Message m{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption};
-        tap.showMessage(m);
-        return StoppedWith(m);
-    }
+Step CheckSectionReady(const SectionModel& model, const DesignInput& input) {
+    if (model.isComplete() && model.shapeCode == input.shapeCode) return Done{};
+    return Stop{{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}};
+}
 
-    // Header, page number and the local-stability option.
-    int errors = tap.errorCount;
-    if (!TakeComputeFields(texts, input, env.locale, tap)) return EndOfStep(tap, errors);
+void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome) {
+    TellStop(ui, outcome.run);
+    // The summary is the one file the user reads: say when it is missing.
+    if (!outcome.summaryError.empty())
+        ui.showMessage({outcome.summaryError, MessageIcon::Warning, kSummaryNotWrittenCaption});
+}
 
-    // A sigma section cannot bear on its flange; then the window's refresh.
-    if (input.shapeCode == ShapeSigma && input.supportType == 0) input.supportType = 1;
-    errors = tap.errorCount;
-    if (!RefreshInput(texts, input, env.locale, tap)) return EndOfStep(tap, errors);
+namespace {
 
-    errors = tap.errorCount;
-    const LoadReading loads = ReadLoads(texts, input, env.locale, tap);
-    if (!loads.ok) return EndOfStep(tap, errors);
-    record.normalLoad = loads.normalLoad;
-
+// The preparation before the checks: the scheme moments, the moments dialog
+// and what follows it. Clears every record of an earlier run first.
+Step PrepareChecks(const DesignInput& input, const SectionModel& model, const NormalLoads& normalLoad,
+                   const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record) {
+    record.normalLoad = normalLoad;
     DesignResults& results = record.results;
     results.Check = {};
     ComputeSchemeMoments(input, record.normalLoad, results);
@@ -208,20 +146,32 @@ ComputeOutcome RunComputeCommand(MainWindowTexts& texts, DesignInput& input,
     const ReportTextLookup reportText =
         env.reportText ? env.reportText : ReportTextLookup([](int) { return std::string(); });
     const SchemeSectionValues sectionValues = SchemeSectionValuesOf(model.outline, model.properties);
-    errors = tap.errorCount;
-    if (!ConfirmMomentsAndFormActions(input, record.normalLoad, sectionValues, reportText, results,
-                                      tap, env.locale))
-        return EndOfStep(tap, errors);
+    return ConfirmMomentsAndFormActions(input, record.normalLoad, sectionValues, reportText, results, ui,
+                                        env.locale);
+}
+
+}  // namespace
+
+ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const NormalLoads& normalLoad,
+                                 const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record) {
+    record.files.clear();
+    ComputeOutcome outcome;
+    if (Step ready = CheckSectionReady(model, input); !ready.ok()) {
+        outcome.run = ready;
+        return outcome;
+    }
+    if (Step prepared = PrepareChecks(input, model, normalLoad, env, ui, record); !prepared.ok()) {
+        outcome.run = prepared;
+        return outcome;
+    }
 
     record.files.opened = true;
-    ComputeOutcome outcome = RunChecks(input, model, tap, record, env.locale);
+    outcome.run = RunChecks(input, model, record);
+    if (outcome.run.ok())
+        outcome.run = RunSupportChecks(input, record.results, record.supports, ui, env.locale);
     if (!env.writeFiles) return outcome;
-    // The summary is the one file the user reads: say when it is missing.
-    const std::string summaryError = WriteSummaryFile(record.files, env.programFolder);
-    if (!summaryError.empty()) {
-        outcome.fileErrors.push_back(summaryError);
-        ui.showMessage({summaryError, MessageIcon::Warning, kSummaryNotWrittenCaption});
-    }
+    outcome.summaryError = WriteSummaryFile(record.files, env.programFolder);
+    if (!outcome.summaryError.empty()) outcome.fileErrors.push_back(outcome.summaryError);
     for (std::string& error : WriteTraceFiles(record.files, env.workingFolder))
         outcome.fileErrors.push_back(std::move(error));
     return outcome;

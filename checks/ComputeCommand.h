@@ -12,8 +12,9 @@
 #include "checks/ResultsFiles.h"
 #include "checks/SchemesDialog.h"
 #include "checks/WebCrippling.h"
-#include "input/MainWindowTexts.h"
+#include "input/LoadReading.h"
 #include "input/NumberText.h"
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
@@ -21,31 +22,26 @@
 struct DesignInput;
 struct SectionModel;
 
-// The Compute command as one core operation: the preparation (load reading,
-// scheme moments, moments dialog, diagram checks, design actions, support
-// defaults), then for every check the notional widths with the element
+// The Compute command as a thin sequence over values: the preparation
+// (scheme moments, moments dialog, diagram checks, design actions, support
+// defaults), the checks (for every check the notional widths with the element
 // slenderness stops, the compression iteration (at most 11 passes, 1 %), the
 // corrected moments, the bending iteration (at most 7 passes, 0.5 %), the
-// sheeting restraint, the free flange and the stability values, and at the
-// end the support windows. The results window is the shell's business: it
-// opens it when the outcome is Completed.
+// sheeting restraint, the free flange and the stability values), and at the
+// end the support windows. Reading the main window into the design and the
+// loads is the caller's step before it (ReadComputeRequest); opening the
+// results window is the shell's business after it.
 
-// Where the run writes its files and how it reads the window's numbers.
+// Where the run writes its files and how the dialogs show numbers.
 struct ComputeEnvironment {
     std::filesystem::path programFolder;  // "Wyniki.txt"
     std::filesystem::path workingFolder;  // the six trace files
-    NumberLocale locale;                  // decimal separator of the window
+    NumberLocale locale;                  // decimal separator of the window and its dialogs
     ReportTextLookup reportText;          // language lines for the moments dialog (may be empty)
     bool writeFiles = true;               // false: collect the texts, write nothing
     // Saves the section drawing for the report ("Kmrob2.bmp"); called once the
     // scheme moments are known, before the moments dialog. May be empty.
     std::function<void()> saveSectionDrawing;
-};
-
-enum class ComputeStatus {
-    Completed,  // every check ran; the shell opens the results window
-    Stopped,    // a message said why (stopMessage); the results stay partly filled
-    Cancelled,  // the user left the moments dialog or a support window
 };
 
 // Effective sections of one check, kept for the report's drawings and tables.
@@ -66,19 +62,25 @@ struct ComputeRecord {
     ComputeFiles files;               // the texts of the seven files
 };
 
+// How a run ended: done (every check ran; the shell opens the results
+// window), a stop (the results stay partly filled; a slenderness stop keeps
+// Compute off until the next Accept) or a cancellation (the user left the
+// moments dialog or a support window); and the files it could not write.
 struct ComputeOutcome {
-    ComputeStatus status = ComputeStatus::Stopped;
-    // The message that stopped the run (Stopped only; empty only when a rule
-    // stage stopped without telling why).
-    std::optional<Message> stopMessage;
-    bool disableCompute = false;         // a slenderness stop: Compute stays off until Accept
-    std::vector<std::string> fileErrors; // files that could not be written
+    Step run = Cancellation{};
+    std::string summaryError;             // "Wyniki.txt" could not be written (empty: written, or no files)
+    std::vector<std::string> fileErrors;  // every file that could not be written, the summary first
 };
 
 // Caption of the warning shown when "Wyniki.txt" cannot be written; its text
 // is the file error. The trace files are diagnostic: their errors are only
 // returned in fileErrors.
 inline constexpr const char* kSummaryNotWrittenCaption = "UWAGA";
+
+// What the user is told at the end of a run, in this order: its stop (once),
+// then the warning that the summary file is missing. The shells add the file
+// errors in their own way.
+void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome);
 
 // Texts of the run's own stops besides the slenderness messages.
 inline constexpr const char* kSectionNotReadyText =
@@ -95,22 +97,27 @@ struct CorrectedMoments {
 };
 CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Real dx, Real dy);
 
-// Runs the command on the window texts (refreshed and read like the window's
-// own steps; header, page number, option and loads come from them), the
-// design input and the accepted section model. The section must be complete
-// and of the input's shape, else the run stops with kSectionNotReadyText and
-// nothing is read. Messages and modal steps go through ui. Every check record
-// is cleared once the loads are read, so a stopped run leaves no value of an
-// earlier run in a check it did not reach. The files are written at the end
-// of every run that got past the moments dialog, also after a stop, holding
-// what the run had written up to it.
-ComputeOutcome RunComputeCommand(MainWindowTexts& texts, DesignInput& input,
-                                 const SectionModel& model, const ComputeEnvironment& env,
-                                 UserInterface& ui, ComputeRecord& record);
+// Compute needs the section accepted for this input: complete and of the
+// input's shape; else a stop with kSectionNotReadyText. The shells ask it
+// before they read the window for the run.
+Step CheckSectionReady(const SectionModel& model, const DesignInput& input);
 
-// The loop over the checks alone, after a completed preparation (the design
-// actions are in record.results, q_z in record.normalLoad): for tests and
-// benchmarks that set the actions directly. Writes no file.
-// The support windows may change the design's support data.
-ComputeOutcome RunChecks(DesignInput& input, const SectionModel& model, UserInterface& ui,
-                         ComputeRecord& record, const NumberLocale& locale = {});
+// Runs the command on the design (read and refreshed by ReadComputeRequest),
+// the accepted section model and the loads q_z of the run. A section that is
+// not ready stops the run before anything else. The moments dialog and the
+// support windows go through ui; nothing else is told (the outcome carries
+// the stop: TellComputeOutcome). Every check record is cleared once the run
+// starts, so a stopped run leaves no value of an earlier run in a check it
+// did not reach. The files are written at the end of every run that got
+// past the moments dialog, also after a stop, holding what the run had
+// written up to it. The support windows may change the design's support
+// data.
+ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const NormalLoads& normalLoad,
+                                 const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record);
+
+// The checks alone, after a completed preparation (the design actions are in
+// record.results, q_z in record.normalLoad): every check u of the run from
+// the design, the section and those values, into record (results, sections,
+// rho, epsilon, file texts). Asks nothing and tells nothing: a stop ends the
+// loop at the check that stopped.
+Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record);

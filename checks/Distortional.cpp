@@ -235,8 +235,8 @@ StiffenerState MeasureStiffener(const SectionOutline& outline, int firstWall, in
     return s;
 }
 
-bool AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces, const StiffenerLoad& load,
-                       StiffenerStates& st, WallThickness& tRed, UserInterface& ui, EffectiveSectionTrace* trace) {
+Step AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces, const StiffenerLoad& load,
+                       StiffenerStates& st, WallThickness& tRed, EffectiveSectionTrace* trace) {
     const SectionModel& model = *in.model;
     const SectionOutline& o = model.outline;
     const Real t = o.t;
@@ -283,6 +283,6 @@ bool AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces
         trace->wspolusz += wsp.str();
         trace->grubosci += gr.str();
     }
-    if (!ok) ui.showMessage(NegativeRootMessage());
-    return ok;
+    if (!ok) return Stop{NegativeRootMessage()};
+    return Done{};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/Outcome.h"
+
 #include "checks/EffectiveSection.h"
 
 // Distortional buckling of the stiffeners: each stiffener (a lip with its
@@ -55,9 +57,9 @@ struct StiffenerLoad {
 // spring stiffness, the stress at each centroid, the critical stress, chi_d
 // and the reduced thickness, and t_red of every wall (t_s of the first
 // stiffener that holds the wall, t elsewhere). The sigma section takes its
-// critical stresses from the coupled model of SigmaStiffeners.h. Returns
-// false when that model found no real root: the message is shown and the
-// caller stops like at every other stop.
-bool AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces,
+// critical stresses from the coupled model of SigmaStiffeners.h. A stop
+// when that model found no real root: the caller stops like at every other
+// stop.
+Step AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces,
                        const StiffenerLoad& load, StiffenerStates& states, WallThickness& tRed,
-                       UserInterface& ui, EffectiveSectionTrace* trace);
+                       EffectiveSectionTrace* trace);

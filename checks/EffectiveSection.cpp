@@ -149,7 +149,7 @@ EffectiveSectionInput MakeEffectiveSectionInput(const SectionModel& model, const
 }
 
 EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axialForce, Real previousArea,
-                                       UserInterface& ui, EffectiveSectionTrace* trace) {
+                                       EffectiveSectionTrace* trace) {
     const SectionOutline& o = in.model->outline;
     const SubstituteWalls walls = ComputeSubstituteWalls(o);
     std::ostringstream it;
@@ -164,8 +164,9 @@ EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axi
     StiffenerLoad load;
     load.axialForce = axialForce;
     load.previousArea = previousArea;
-    if (!AnalyseStiffeners(in, r.pieces, load, r.stiffeners, r.tRed, ui, trace)) {
+    if (const Step analysed = AnalyseStiffeners(in, r.pieces, load, r.stiffeners, r.tRed, trace); !analysed.ok()) {
         r.status = IterationStatus::Stopped;
+        r.stopMessage = analysed.stop().message;
         Finish(trace, it);
         return r;
     }
@@ -178,8 +179,7 @@ EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axi
     return r;
 }
 
-EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Real axialForce, UserInterface& ui,
-                                            EffectiveSectionTrace* trace) {
+EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Real axialForce, EffectiveSectionTrace* trace) {
     if (!(axialForce < 0)) return FullyEffectiveResult(in);
     EffectiveSectionResult r;
     int passes = 0, made = 0;
@@ -187,7 +187,7 @@ EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Rea
         kCompressionMaxPasses, kCompressionTolerance, in.model->properties.area,
         [&](Real previous) -> std::optional<Real> {
             if (trace && made++ > 0) trace->iteracje += "Iterowac dalej dla N\n";
-            r = CompressionPass(in, axialForce, previous, ui, trace);
+            r = CompressionPass(in, axialForce, previous, trace);
             if (r.stopped()) return std::nullopt;
             return r.area;
         },
@@ -199,7 +199,7 @@ EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Rea
 }
 
 EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX, const BendingWorkingValues& working,
-                                   UserInterface& ui, EffectiveSectionTrace* trace) {
+                                   EffectiveSectionTrace* trace) {
     const SectionOutline& o = in.model->outline;
     const SubstituteWalls walls = ComputeSubstituteWalls(o);
     const Real det = working.Ix * working.Iy - working.Ixy * working.Ixy;
@@ -231,8 +231,9 @@ EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX
     load.momentX = momentX;
     load.working = working;
     load.sigmaMax = sigmaMax;
-    if (!AnalyseStiffeners(in, r.pieces, load, r.stiffeners, r.tRed, ui, trace)) {
+    if (const Step analysed = AnalyseStiffeners(in, r.pieces, load, r.stiffeners, r.tRed, trace); !analysed.ok()) {
         r.status = IterationStatus::Stopped;
+        r.stopMessage = analysed.stop().message;
         Finish(trace, it);
         return r;
     }
@@ -252,8 +253,7 @@ EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX
     return r;
 }
 
-EffectiveSectionResult BendingIteration(const EffectiveSectionInput& in, Real momentX, UserInterface& ui,
-                                        EffectiveSectionTrace* trace) {
+EffectiveSectionResult BendingIteration(const EffectiveSectionInput& in, Real momentX, EffectiveSectionTrace* trace) {
     // With no moment nothing is compressed: the gross section is the answer,
     // rather than stresses of 0 / 0 in the stress factors.
     if (momentX == 0) return FullyEffectiveResult(in);
@@ -269,7 +269,7 @@ EffectiveSectionResult BendingIteration(const EffectiveSectionInput& in, Real mo
                 if (trace) trace->iteracje += "Iterowac dalej dla Mx\n";
                 working = {previousIx, r.Iy, 0, r.dy};
             }
-            r = BendingPass(in, momentX, working, ui, trace);
+            r = BendingPass(in, momentX, working, trace);
             if (r.stopped()) return std::nullopt;
             return r.Ix;
         },

@@ -13,7 +13,7 @@
 
 struct DesignInput;
 struct SectionModel;
-class UserInterface;
+#include "input/UserInterface.h"
 
 // The effective cross-section of one check under one action: axial
 // compression (action 1) or major-axis bending (action 2). Both are
@@ -150,7 +150,7 @@ enum class IterationStatus {
     Converged,      // the stop rule was met
     PassLimit,      // the last allowed pass ended without meeting it; its values stand
     NotNeeded,      // N >= 0, or a corrected moment of exactly 0: fully effective
-    Stopped,        // the stiffener analysis stopped the run (message shown)
+    Stopped,        // the stiffener analysis stopped the run (stopMessage says why)
 };
 
 // What one iteration leaves for the driver and the report.
@@ -168,6 +168,7 @@ struct EffectiveSectionResult {
     WallThickness tRed;  // reduced thickness of every wall in the last pass
     OneBased<PlateResult, MaxOutlineWalls> plates;  // k_sigma, rho, b_eff per straight wall
     StiffenerStates stiffeners;
+    Message stopMessage;  // Stopped only: why the run stops
 
     bool stopped() const { return status == IterationStatus::Stopped; }
 };
@@ -175,13 +176,12 @@ struct EffectiveSectionResult {
 // One pass of the compression iteration for the given previous area (A in
 // the first pass). N < 0 [N].
 EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axialForce,
-                                       Real previousArea, UserInterface& ui,
-                                       EffectiveSectionTrace* trace = nullptr);
+                                       Real previousArea, EffectiveSectionTrace* trace = nullptr);
 
 // The compression iteration: passes until |A_eff - A_prev| / A_prev <= 1 %,
 // at most 11. With N >= 0 no iteration: A_eff = A, no shift, status NotNeeded.
 EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Real axialForce,
-                                            UserInterface& ui, EffectiveSectionTrace* trace = nullptr);
+                                            EffectiveSectionTrace* trace = nullptr);
 
 // The working values of one bending pass: the stiffness used for the
 // stresses and the centroid shift of the previous pass.
@@ -192,8 +192,7 @@ struct BendingWorkingValues {
 
 // One pass of the bending iteration with moment MxCorr [Nmm] about x.
 EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX,
-                                   const BendingWorkingValues& working, UserInterface& ui,
-                                   EffectiveSectionTrace* trace = nullptr);
+                                   const BendingWorkingValues& working, EffectiveSectionTrace* trace = nullptr);
 
 // The bending iteration: passes until |I_x,eff - I_x,working| / I_x,working
 // <= 0.5 %, at most 7; each further pass works with I_x,eff, I_y,eff and
@@ -201,7 +200,7 @@ EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX
 // section is fully effective (A, gross I_x, I_y, I_xy, no shift; status
 // NotNeeded).
 EffectiveSectionResult BendingIteration(const EffectiveSectionInput& in, Real momentX,
-                                        UserInterface& ui, EffectiveSectionTrace* trace = nullptr);
+                                        EffectiveSectionTrace* trace = nullptr);
 
 // The loop shared by both iterations. pass(previous) runs one pass from the
 // value of the pass before (start for the first) and gives its new value, or

@@ -249,7 +249,7 @@ std::string ResultsJson(const DesignInput& input, const SectionModel& model,
     in.model = &model;
     in.results = &record.results;
     in.supports = &record.supports;
-    in.stop = outcome.stopMessage;
+    if (outcome.run.stopped()) in.stop = outcome.run.stop().message;
     return ResultsJson(in);
 }
 

@@ -47,18 +47,13 @@ Real EndMomentRatioOf(SchemeActions& a) {
 }
 
 // Diagram type B: support moments with a span moment (continuous beams).
-bool FactorsOfTypeB(SchemeActions& a, int loadCase, UserInterface& ui) {
-    if (a.MomentStart == 0 && a.MomentEnd == 0) {
-        ui.showMessage(DiagramMessage('B', "To jest wykres typu C a nie B!", loadCase));
-        return false;
-    }
+Step FactorsOfTypeB(SchemeActions& a, int loadCase) {
+    if (a.MomentStart == 0 && a.MomentEnd == 0)
+        return Stop{DiagramMessage('B', "To jest wykres typu C a nie B!", loadCase)};
     Real psi = EndMomentRatioOf(a);
     Real governing = std::fabs(a.MomentStart / a.MomentEnd) > 1 ? a.MomentStart : a.MomentEnd;
     Real alphaS = a.MomentSpan / governing;
-    if (std::fabs(alphaS) > 1) {
-        ui.showMessage(DiagramMessage('B', "To nie jest wykres typu B!", loadCase));
-        return false;
-    }
+    if (std::fabs(alphaS) > 1) return Stop{DiagramMessage('B', "To nie jest wykres typu B!", loadCase)};
     Real cm;
     if (alphaS >= 0) cm = 0.2f + 0.8f * alphaS;
     else if (psi >= 0) cm = 0.1f - 0.8f * alphaS;
@@ -66,28 +61,26 @@ bool FactorsOfTypeB(SchemeActions& a, int loadCase, UserInterface& ui) {
     if (cm <= 0.4f) cm = 0.4f;
     a.EndMomentRatio = psi;
     a.EquivalentMomentFactor = cm;
-    return true;
+    return Done{};
 }
 
 // Diagram type C: a span moment with (small) end moments (simple beam).
-bool FactorsOfTypeC(SchemeActions& a, int loadCase, UserInterface& ui) {
+Step FactorsOfTypeC(SchemeActions& a, int loadCase) {
     if (a.MomentStart == 0 && a.MomentEnd == 0) {
         a.EndMomentRatio = 0;
         a.EquivalentMomentFactor = 0.95f;
-        return true;
+        return Done{};
     }
     Real psi = EndMomentRatioOf(a);
     Real alphaH = std::fabs(a.MomentStart / a.MomentEnd) > 1 ? a.MomentStart / a.MomentSpan
                                                               : a.MomentEnd / a.MomentSpan;
-    if (!(std::fabs(alphaH) <= 1)) {  // also refuses a zero span moment
-        ui.showMessage(DiagramMessage('C', "To nie jest wykres typu C!", loadCase));
-        return false;
-    }
+    if (!(std::fabs(alphaH) <= 1))  // also refuses a zero span moment
+        return Stop{DiagramMessage('C', "To nie jest wykres typu C!", loadCase)};
     Real term = 0.05f * alphaH;
     if (alphaH < 0 && psi < 0) term *= 1 + 2 * psi;
     a.EndMomentRatio = psi;
     a.EquivalentMomentFactor = 0.95f + term;
-    return true;
+    return Done{};
 }
 
 }  // namespace
@@ -167,18 +160,17 @@ Real ModifiedFlangeWidth(int shapeCode, Real dimB, Real dimH, Real thickness, Re
     return T > 0 ? 2 * dimB : dimB / 2;
 }
 
-bool ComputeMomentFactors(int staticScheme, int loadCaseCount, DesignResults& results,
-                          UserInterface& ui) {
+Step ComputeMomentFactors(int staticScheme, int loadCaseCount, DesignResults& results) {
     const int n = loadCaseCount < 1 ? 1 : (loadCaseCount > 3 ? 3 : loadCaseCount);
     for (int u = 1; u <= 2 * n; ++u) {
         SchemeActions& a = results.Scheme[u];
         const int loadCase = (u + 1) / 2;
-        bool passed = staticScheme == SchemeSimple ? FactorsOfTypeC(a, loadCase, ui)
-                                                   : FactorsOfTypeB(a, loadCase, ui);
-        if (!passed) return false;
+        const Step factors =
+            staticScheme == SchemeSimple ? FactorsOfTypeC(a, loadCase) : FactorsOfTypeB(a, loadCase);
+        if (!factors.ok()) return factors;
         a.SecondMomentFactor = 1;
     }
-    return true;
+    return Done{};
 }
 
 void FormDesignActions(const DesignInput& input, DesignResults& results) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/Outcome.h"
+
 #include "checks/DesignResults.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
@@ -67,10 +69,9 @@ Real ModifiedFlangeWidth(int shapeCode, Real dimB, Real dimH, Real thickness, Re
 
 // Equivalent moment factors of every check (psi, C_m, second factor 1) with
 // the plausibility checks of the moment diagram. A diagram that does not fit
-// its type shows an error message (caption "Schemat nr k") and returns false;
-// the run must then stop. The first check that fails ends the step.
-bool ComputeMomentFactors(int staticScheme, int loadCaseCount, DesignResults& results,
-                          UserInterface& ui);
+// its type is a stop (error icon, caption "Schemat nr k"): the run must then
+// stop. The first check that fails ends the step.
+Step ComputeMomentFactors(int staticScheme, int loadCaseCount, DesignResults& results);
 
 // NEd [N], MxEd [Nmm], MyEd = 0 and GoverningSupport of every check.
 void FormDesignActions(const DesignInput& input, DesignResults& results);

@@ -26,11 +26,11 @@ int PictureOf(int staticScheme) {
     return 1;
 }
 
-// Reads one moment box; true when the value typed differs from the one shown.
-bool ReadMoment(const std::string& text, Real& moment, UserInterface& ui,
-                const NumberLocale& locale) {
+// Takes a typed moment; true when it differs from the one shown.
+bool TakeMoment(const std::optional<Real>& typed, Real& moment) {
+    if (!typed) return false;
     const Real shown = moment;
-    moment = ParseReal(text, ui, locale);
+    moment = *typed;
     return std::fabs(moment - shown) > kMomentEditTolerance;
 }
 
@@ -72,18 +72,34 @@ MomentsDialogState PrepareMomentsDialog(const DesignInput& input, const OneBased
     return state;
 }
 
-void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input,
-                         const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
-                         DesignResults& results, UserInterface& ui, const NumberLocale& locale) {
+ConfirmedSchemeValues ReadMomentsDialog(const MomentsDialogState& state, UserInterface& ui,
+                                        const NumberLocale& locale) {
+    const auto number = [&](const std::string& text) { return ParseReal(text, ui, locale); };
+    ConfirmedSchemeValues values;
+    for (std::size_t i = 0; i < state.rows.size(); ++i) {
+        const MomentsDialogRow& row = state.rows[i];
+        if (!row.visible) continue;
+        TypedMoments& typed = values.cases[i];
+        if (state.supportMomentBoxesVisible) typed.start = number(row.startText);
+        typed.span = number(row.spanText);
+        if (state.supportMomentBoxesVisible) typed.end = number(row.endText);
+    }
+    values.flangeCoeff1 = number(state.coeff1Text);
+    values.flangeCoeff2 = number(state.coeff2Text);
+    return values;
+}
+
+void ApplyConfirmedSchemeValues(const ConfirmedSchemeValues& values, const DesignInput& input,
+                                const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
+                                DesignResults& results) {
     const int n = LoadCaseCountOf(input);
-    const bool simple = input.staticScheme == SchemeSimple;
     for (int k = 1; k <= n; ++k) {
-        const MomentsDialogRow& row = state.rows[static_cast<std::size_t>(k - 1)];
+        const TypedMoments& row = values.cases[static_cast<std::size_t>(k - 1)];
         SchemeActions typed = results.Scheme[2 * k - 1];
         bool edited = false;
-        if (!simple) edited |= ReadMoment(row.startText, typed.MomentStart, ui, locale);
-        edited |= ReadMoment(row.spanText, typed.MomentSpan, ui, locale);
-        if (!simple) edited |= ReadMoment(row.endText, typed.MomentEnd, ui, locale);
+        edited |= TakeMoment(row.start, typed.MomentStart);
+        edited |= TakeMoment(row.span, typed.MomentSpan);
+        edited |= TakeMoment(row.end, typed.MomentEnd);
         for (int u : {2 * k - 1, 2 * k}) {
             results.Scheme[u].MomentStart = typed.MomentStart;
             results.Scheme[u].MomentSpan = typed.MomentSpan;
@@ -100,29 +116,37 @@ void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& inp
                                                     qz[u], section);
     }
     const FlangeCoeffs defaults = DefaultFlangeCoeffs(input.staticScheme, input.bracingCount);
-    results.FlangeCoeff1 = ParseReal(state.coeff1Text, ui, locale);
-    results.FlangeCoeff2 = ParseReal(state.coeff2Text, ui, locale);
+    results.FlangeCoeff1 = values.flangeCoeff1;
+    results.FlangeCoeff2 = values.flangeCoeff2;
     results.FlangeCoeffsEdited =
         std::fabs(results.FlangeCoeff1 - defaults.first) > kCoeffEditTolerance ||
         std::fabs(results.FlangeCoeff2 - defaults.second) > kCoeffEditTolerance;
 }
 
-bool RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
+void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input,
+                         const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
+                         DesignResults& results, UserInterface& ui, const NumberLocale& locale) {
+    ApplyConfirmedSchemeValues(ReadMomentsDialog(state, ui, locale), input, qz, section, results);
+}
+
+Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
                       const SchemeSectionValues& section, const ReportTextLookup& reportText,
                       DesignResults& results, UserInterface& ui, const NumberLocale& locale) {
     MomentsDialogState state = PrepareMomentsDialog(input, qz, results, reportText, locale);
-    if (!ui.editMoments(state)) return false;
+    if (!ui.editMoments(state)) return Cancellation{};
     AcceptMomentsDialog(state, input, qz, section, results, ui, locale);
-    return true;
+    return Done{};
 }
 
-bool ConfirmMomentsAndFormActions(const DesignInput& input, const OneBased<Real, 6>& qz,
+Step ConfirmMomentsAndFormActions(const DesignInput& input, const OneBased<Real, 6>& qz,
                                   const SchemeSectionValues& section,
                                   const ReportTextLookup& reportText, DesignResults& results,
                                   UserInterface& ui, const NumberLocale& locale) {
-    if (!RunMomentsDialog(input, qz, section, reportText, results, ui, locale)) return false;
-    if (!ComputeMomentFactors(input.staticScheme, input.loadCaseCount, results, ui)) return false;
+    if (Step confirmed = RunMomentsDialog(input, qz, section, reportText, results, ui, locale); !confirmed.ok())
+        return confirmed;
+    if (Step factors = ComputeMomentFactors(input.staticScheme, input.loadCaseCount, results); !factors.ok())
+        return factors;
     FormDesignActions(input, results);
     ComputeSupportDefaults(input, qz, results);
-    return true;
+    return Done{};
 }

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "checks/DesignResults.h"
 #include "checks/Schemes.h"
 #include "input/NumberText.h"
+#include "input/Outcome.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
 
@@ -69,31 +71,55 @@ MomentsDialogState PrepareMomentsDialog(const DesignInput& input, const OneBased
                                         const ReportTextLookup& reportText,
                                         const NumberLocale& locale = {});
 
-// The dialog's OK step: reads the visible moment boxes of every load case
-// through the number parser into checks 2k-1 and 2k (scheme 100: the span
-// moment only), sets MomentsEdited(k) when a moment differs from the value
-// shown by more than 0.001 kNm, computes the load eccentricity and b_mod of
-// every check, then reads FlangeCoeff1/2 and sets FlangeCoeffsEdited. A box
-// that is not a number gives the parser's notice and 0.
+// The moments of one load case as typed [kNm]; a hidden box is not read.
+struct TypedMoments {
+    std::optional<Real> start;  // Text17
+    std::optional<Real> span;   // Text2
+    std::optional<Real> end;    // Text3
+};
+
+// The numbers the user confirmed in the moments dialog.
+struct ConfirmedSchemeValues {
+    std::array<TypedMoments, 3> cases;  // load cases 1..3 at index 0..2; rows not shown stay empty
+    Real flangeCoeff1 = 0;              // FlangeCoeff1 (span)
+    Real flangeCoeff2 = 0;              // FlangeCoeff2 (support)
+};
+
+// Reads the dialog's texts as the user left them: of every visible row the
+// visible moment boxes (start, span, end), then the two coefficients, each
+// through the number parser (a box that is not a number gives its notice and
+// 0).
+ConfirmedSchemeValues ReadMomentsDialog(const MomentsDialogState& state, UserInterface& ui,
+                                        const NumberLocale& locale = {});
+
+// The confirmed values into the results: the moments typed for load case k
+// into checks 2k-1 and 2k, MomentsEdited(k) when a moment differs from the
+// value shown by more than 0.001 kNm, the load eccentricity and b_mod of
+// every check, FlangeCoeff1/2 and FlangeCoeffsEdited.
+void ApplyConfirmedSchemeValues(const ConfirmedSchemeValues& values, const DesignInput& input,
+                                const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
+                                DesignResults& results);
+
+// The dialog's OK step: ReadMomentsDialog, then ApplyConfirmedSchemeValues.
 void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input,
                          const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
                          DesignResults& results, UserInterface& ui,
                          const NumberLocale& locale = {});
 
 // The whole dialog step of the Compute command: prepare, show modally, accept.
-// Returns false (and changes nothing) when the dialog was cancelled. A user
+// A cancellation (and nothing changed) when the dialog was cancelled. A user
 // who confirms the dialog unchanged gets the moments as shown, i.e. rounded to
 // 0.001 kNm, exactly like the batch runner that confirms without a window.
-bool RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
+Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
                       const SchemeSectionValues& section, const ReportTextLookup& reportText,
                       DesignResults& results, UserInterface& ui,
                       const NumberLocale& locale = {});
 
 // Preparation steps of the Compute command that follow the scheme moments:
 // the moments dialog, the moment diagram checks, the design actions and the
-// support defaults. Returns false when the run must stop (dialog cancelled, or
-// a diagram message was shown).
-bool ConfirmMomentsAndFormActions(const DesignInput& input, const OneBased<Real, 6>& qz,
+// support defaults. A cancellation when the dialog was cancelled, a stop when
+// a moment diagram does not fit its type.
+Step ConfirmMomentsAndFormActions(const DesignInput& input, const OneBased<Real, 6>& qz,
                                   const SchemeSectionValues& section,
                                   const ReportTextLookup& reportText, DesignResults& results,
                                   UserInterface& ui, const NumberLocale& locale = {});

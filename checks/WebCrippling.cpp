@@ -9,10 +9,9 @@
 namespace {
 
 // A refused support is not checked, whatever an earlier Next found.
-bool Refuse(SupportCheckResult& result, UserInterface& ui, const char* text) {
+SupportRefusal Refuse(SupportCheckResult& result, SupportRefusal refusal) {
     result.SupportChecked = false;
-    ui.showMessage({text, MessageIcon::Error, kSupportMessageCaption});
-    return false;
+    return refusal;
 }
 
 Real WebHeightOf(const DesignInput& input) { return input.dimH - input.thickness; }
@@ -62,22 +61,41 @@ SupportWindowState OpenSupportWindow(const DesignInput& input, int u, const Numb
     return s;
 }
 
-bool ApplySupportWindowNext(const SupportWindowState& state, DesignInput& input,
-                            SupportCheckResults& supports, UserInterface& ui,
-                            const NumberLocale& locale) {
+Message SupportRefusalMessage(SupportRefusal refusal) {
+    const char* text = kNoBearingText;
+    if (refusal == SupportRefusal::TooNarrow) text = kMinimumSupportWidthText;
+    if (refusal == SupportRefusal::TooNearTheEnd) text = kMinimumEndDistanceText;
+    return {text, MessageIcon::Error, kSupportMessageCaption};
+}
+
+SupportBearingValues ReadSupportBearing(const SupportWindowState& state, UserInterface& ui,
+                                        const NumberLocale& locale) {
+    SupportBearingValues values;
+    values.width = ParseReal(state.width, ui, locale);
+    values.moment = ParseReal(state.moment, ui, locale);
+    values.reaction = ParseReal(state.reaction, ui, locale);
+    return values;
+}
+
+Real ReadSupportEndDistance(const SupportWindowState& state, UserInterface& ui, const NumberLocale& locale) {
+    return ParseReal(state.endDistance, ui, locale);
+}
+
+std::optional<SupportRefusal> ApplySupportWindowNext(const SupportWindowState& state, DesignInput& input,
+                                                     SupportCheckResults& supports, UserInterface& ui,
+                                                     const NumberLocale& locale) {
     const int u = state.checkNumber;
     SupportInput& support = input.supports[u];
-    support.SupportWidth = ParseReal(state.width, ui, locale);
-    support.SupportMoment = ParseReal(state.moment, ui, locale);
-    support.SupportReaction = ParseReal(state.reaction, ui, locale);
-    if (support.SupportReaction < 0) return Refuse(supports[u], ui, kNoBearingText);
-    if (support.SupportWidth < kMinimumSupportWidth)
-        return Refuse(supports[u], ui, kMinimumSupportWidthText);
+    const SupportBearingValues bearing = ReadSupportBearing(state, ui, locale);
+    support.SupportWidth = bearing.width;
+    support.SupportMoment = bearing.moment;
+    support.SupportReaction = bearing.reaction;
+    if (support.SupportReaction < 0) return Refuse(supports[u], SupportRefusal::NoBearing);
+    if (support.SupportWidth < kMinimumSupportWidth) return Refuse(supports[u], SupportRefusal::TooNarrow);
     support.SupportSymbol = state.symbol;
     // The clear distance is a length whichever side the user measured it from.
-    support.EndDistance = std::fabs(ParseReal(state.endDistance, ui, locale));
-    if (support.EndDistance < kMinimumEndDistance)
-        return Refuse(supports[u], ui, kMinimumEndDistanceText);
+    support.EndDistance = std::fabs(ReadSupportEndDistance(state, ui, locale));
+    if (support.EndDistance < kMinimumEndDistance) return Refuse(supports[u], SupportRefusal::TooNearTheEnd);
 
     const Real hw = WebHeightOf(input);
     const WebCripplingFactors f = ComputeWebCripplingFactors(hw, input.fyb, input.innerRadius,
@@ -93,23 +111,27 @@ bool ApplySupportWindowNext(const SupportWindowState& state, DesignInput& input,
     result.WebCripplingResistance =
         WebCripplingResistanceN(f, hw, input.thickness, input.fyb, support.SupportWidth) / 1000;
     result.SupportChecked = true;
-    return true;
+    return std::nullopt;
 }
 
-bool RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
+Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
                       UserInterface& ui, const NumberLocale& locale) {
     SupportWindowState state = OpenSupportWindow(input, u, locale);
     for (;;) {
         switch (ui.runSupportWindow(state)) {
         case SupportWindowAnswer::Skip:
             supports[u].SupportChecked = false;
-            return true;
+            return Done{};
         case SupportWindowAnswer::Exit:
             supports[u].SupportChecked = false;
-            return false;
+            if (state.refusal) return Stop::Shown(SupportRefusalMessage(*state.refusal));
+            return Cancellation{};
         case SupportWindowAnswer::Next:
-            if (ApplySupportWindowNext(state, input, supports, ui, locale)) return true;
-            break;  // refused: the window stays open with what was typed
+            state.refusal = ApplySupportWindowNext(state, input, supports, ui, locale);
+            if (!state.refusal) return Done{};
+            // Refused: the window stays open with what was typed.
+            ui.showMessage(SupportRefusalMessage(*state.refusal));
+            break;
         }
     }
 }
@@ -120,16 +142,16 @@ bool IsSupportCheckWanted(const DesignInput& input) {
     return input.checkSupport && input.supportType == 0 && fits;
 }
 
-bool RunSupportChecks(DesignInput& input, const DesignResults& results,
+Step RunSupportChecks(DesignInput& input, const DesignResults& results,
                       SupportCheckResults& supports, UserInterface& ui,
                       const NumberLocale& locale) {
     for (SupportCheckResult& s : supports.items) s.SupportChecked = false;
-    if (!IsSupportCheckWanted(input)) return true;
+    if (!IsSupportCheckWanted(input)) return Done{};
     const int checks = std::clamp(results.CheckCount, 0, MaxCheckCount);
     for (int u = 1; u <= checks; ++u) {
         input.supports[u].SupportMoment = results.Scheme[u].SupportMoment;
         input.supports[u].SupportReaction = results.Scheme[u].SupportReaction;
-        if (!RunSupportWindow(input, u, supports, ui, locale)) return false;
+        if (Step window = RunSupportWindow(input, u, supports, ui, locale); !window.ok()) return window;
     }
-    return true;
+    return Done{};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "input/NumberText.h"
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
@@ -66,6 +68,16 @@ inline constexpr const char* kMinimumEndDistanceText =
 inline constexpr Real kMinimumSupportWidth = 10;  // mm
 inline constexpr Real kMinimumEndDistance = 40;   // mm
 
+// Why the Next command refused the data of a support.
+enum class SupportRefusal {
+    NoBearing,      // a negative reaction: kNoBearingText
+    TooNarrow,      // s_s below 10 mm: kMinimumSupportWidthText
+    TooNearTheEnd,  // c below 40 mm: kMinimumEndDistanceText
+};
+
+// The message of a refusal: error icon, caption kSupportMessageCaption.
+Message SupportRefusalMessage(SupportRefusal refusal);
+
 // The texts of the window's boxes for one support; the window shows them, the
 // user edits them, the core reads them after Next.
 struct SupportWindowState {
@@ -78,7 +90,22 @@ struct SupportWindowState {
     std::string endDistance;  // Text5, c [mm]
     std::string moment;       // Text2, M_y,Ed [kNm]
     std::string reaction;     // Text3, F_Ed [kN]
+    // Set when the last Next was refused (the user has been told why); the
+    // window is then shown again with the texts as typed.
+    std::optional<SupportRefusal> refusal;
 };
+
+// The numbers of the window's boxes. The end distance is read only once the
+// bearing values passed, so a refused bearing gives no notice about it.
+struct SupportBearingValues {
+    Real width = 0;     // s_s [mm]
+    Real moment = 0;    // M_y,Ed [kNm]
+    Real reaction = 0;  // F_Ed [kN]
+};
+SupportBearingValues ReadSupportBearing(const SupportWindowState& state, UserInterface& ui,
+                                        const NumberLocale& locale = {});
+Real ReadSupportEndDistance(const SupportWindowState& state, UserInterface& ui,
+                            const NumberLocale& locale = {});
 
 // The window as it opens for check u: the caption, the symbol "A" or "B" with
 // the load case, h_w, and the support's width, end distance, moment and
@@ -88,24 +115,24 @@ SupportWindowState OpenSupportWindow(const DesignInput& input, int u,
                                      const NumberLocale& locale = {});
 
 // The Next command on the window's texts. Stores the width, moment and
-// reaction into input.supports[u]; refuses a negative reaction
-// (kNoBearingText) or a width below 10 mm (kMinimumSupportWidthText); then
-// stores the symbol and |c| and refuses c below 40 mm
-// (kMinimumEndDistanceText). A refusal clears SupportChecked(u), shows its
-// message (error icon, caption kSupportMessageCaption) and returns false:
-// the window stays open with the texts as typed. Otherwise computes the
-// factors and the resistance of support u and returns true.
-bool ApplySupportWindowNext(const SupportWindowState& state, DesignInput& input,
-                            SupportCheckResults& supports, UserInterface& ui,
-                            const NumberLocale& locale = {});
+// reaction into input.supports[u]; refuses a negative reaction (NoBearing)
+// or a width below 10 mm (TooNarrow); then stores the symbol and |c| and
+// refuses c below 40 mm (TooNearTheEnd). A refusal clears SupportChecked(u)
+// and is returned: the window stays open with the texts as typed. Otherwise
+// computes the factors and the resistance of support u and returns nothing.
+std::optional<SupportRefusal> ApplySupportWindowNext(const SupportWindowState& state, DesignInput& input,
+                                                     SupportCheckResults& supports, UserInterface& ui,
+                                                     const NumberLocale& locale = {});
 
 // One support: opens the window and answers its commands until it closes.
-// Next with refused data asks again with the same state; Skip leaves the
-// support unchecked and goes on; Exit leaves it unchecked and stops.
-// Returns the continue flag: false only after Exit. The window is asked again
-// as long as the answer is Next with refused data, so a user interface
-// without a user must answer Skip or Exit once the data are refused.
-bool RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
+// Next with refused data tells the refusal and asks again with the same
+// texts (state.refusal set); Skip leaves the support unchecked and goes on
+// (done); Exit leaves it unchecked and ends the run: a cancellation, or,
+// when the data had just been refused, a stop with that refusal (already
+// told). The window is asked again as long as the answer is Next with
+// refused data, so a user interface without a user must answer Skip or Exit
+// once the data are refused.
+Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
                       UserInterface& ui, const NumberLocale& locale = {});
 
 // Whether the run checks the supports: checkSupport on, support through the
@@ -116,8 +143,8 @@ bool IsSupportCheckWanted(const DesignInput& input);
 // The support check of a run, after all checks: clears every SupportChecked;
 // when the check is wanted, for each load case k the supports 2k - 1 and 2k,
 // each with the default moment and reaction of the scheme (results.Scheme)
-// put into input.supports first. Returns false when the user stopped the run
-// with Exit (the run then ends without the results window), true otherwise.
-bool RunSupportChecks(DesignInput& input, const DesignResults& results,
+// put into input.supports first. Ends as the first support window that ends
+// the run (Exit: the run then ends without the results window).
+Step RunSupportChecks(DesignInput& input, const DesignResults& results,
                       SupportCheckResults& supports, UserInterface& ui,
                       const NumberLocale& locale = {});

@@ -14,16 +14,32 @@ constexpr Real kDegreesToRadians = 0.0174533f;
 
 Message CheckFailure(const char* text) { return {text, MessageIcon::Error, kCheckCaption}; }
 
-// An integer box: the value, or nothing after its refusal was shown.
-std::optional<std::int16_t> IntegerOfBox(std::string_view text, const char* label,
-                                         const NumberLocale& locale, UserInterface& ui) {
+// An integer box: the value, or the stop of its refusal.
+Outcome<std::int16_t> IntegerOfBox(std::string_view text, const char* label, const NumberLocale& locale) {
     IntegerConversion converted = ConvertInteger16(text, label, locale);
-    if (!converted.ok) {
-        ui.showMessage(converted.message);
-        return std::nullopt;
-    }
+    if (!converted.ok) return Stop{converted.message};
     return converted.value;
 }
+
+// A step that reads on after refusing a box: each refusal is told where it
+// arises, among the notices of the boxes read after it; the last one stands
+// for the step's stop.
+class Refusals {
+public:
+    explicit Refusals(UserInterface& ui) : ui_(ui) {}
+    void tell(const Stop& stop) {
+        ui_.showMessage(stop.message);
+        last_ = stop.message;
+    }
+    Step outcome() const {
+        if (last_) return Stop::Shown(*last_);
+        return Done{};
+    }
+
+private:
+    UserInterface& ui_;
+    std::optional<Message> last_;
+};
 
 // Condition limits are compared in single precision, the precision of the
 // ratio itself, so that a ratio typed exactly at a limit (c/b = 0.2, 0.6)
@@ -141,17 +157,23 @@ bool BracingAccepted(const DesignInput& input, UserInterface& ui) {
 // the user, so its content only counts when braces are chosen.
 bool ReadMemberFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
                       UserInterface& ui) {
-    auto length = IntegerOfBox(t.Text10, kElementLengthLabel, locale, ui);
-    if (!length) return false;
-    input.elementLength = *length;
+    auto length = IntegerOfBox(t.Text10, kElementLengthLabel, locale);
+    if (!length.ok()) {
+        ui.showMessage(length.stop().message);
+        return false;
+    }
+    input.elementLength = length.value();
     if (input.elementLength < 1) {
         ui.showMessage(CheckFailure(kElementLengthPositiveText));
         return false;
     }
     if (input.bracingCount > 0) {
-        auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale, ui);
-        if (!spacing) return false;
-        input.bracingSpacing = *spacing;
+        auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale);
+        if (!spacing.ok()) {
+            ui.showMessage(spacing.stop().message);
+            return false;
+        }
+        input.bracingSpacing = spacing.value();
     } else if (auto quiet = ConvertInteger16(t.Text12, kBracingSpacingLabel, locale); quiet.ok) {
         input.bracingSpacing = quiet.value;
     }
@@ -159,46 +181,43 @@ bool ReadMemberFields(const MainWindowTexts& t, DesignInput& input, const Number
 }
 
 // The load case count of Text1, refused below 1, at most 3 (box and field).
-bool TakeLoadCaseCount(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                       UserInterface& ui) {
-    auto count = IntegerOfBox(t.Text1, kLoadCaseCountLabel, locale, ui);
-    if (!count) return false;
-    if (*count < 1) {
-        ui.showMessage(CheckFailure(kLoadCaseCountBelowOneText));
-        return false;
-    }
-    input.loadCaseCount = *count;
+Step TakeLoadCaseCount(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale) {
+    auto count = IntegerOfBox(t.Text1, kLoadCaseCountLabel, locale);
+    if (!count.ok()) return count.passOn<Done>();
+    if (count.value() < 1) return Stop{CheckFailure(kLoadCaseCountBelowOneText)};
+    input.loadCaseCount = count.value();
     if (input.loadCaseCount > 3) {
         input.loadCaseCount = 3;
         t.Text1 = "3";
     }
-    return true;
+    return Done{};
 }
 
 }  // namespace
 
-bool RefreshInput(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
+Step RefreshInput(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
                   UserInterface& ui) {
-    bool allRead = TakeLoadCaseCount(t, input, locale, ui);
+    Refusals refusals(ui);
+    if (const Step count = TakeLoadCaseCount(t, input, locale); !count.ok()) refusals.tell(count.stop());
 
-    if (auto length = IntegerOfBox(t.Text10, kElementLengthLabel, locale, ui)) {
-        input.elementLength = *length;
-        input.lengthSpare = *length;
+    if (const auto length = IntegerOfBox(t.Text10, kElementLengthLabel, locale); length.ok()) {
+        input.elementLength = length.value();
+        input.lengthSpare = length.value();
     } else {
-        allRead = false;
+        refusals.tell(length.stop());
     }
     input.muY = ParseReal(t.Text11, ui, locale);
 
     if (input.bracingCount > 0) {
-        if (auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale, ui)) {
-            input.bracingSpacing = *spacing;
+        if (const auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale); spacing.ok()) {
+            input.bracingSpacing = spacing.value();
             if (input.elementLength < input.bracingSpacing) {
                 input.bracingSpacing = input.elementLength;
                 t.Text12 = std::to_string(input.bracingSpacing);
                 ui.showMessage({kBracingFittedText, MessageIcon::None, kBracingCaption});
             }
         } else {
-            allRead = false;
+            refusals.tell(spacing.stop());
         }
     } else if (auto quiet = ConvertInteger16(t.Text12, kBracingSpacingLabel, locale); quiet.ok) {
         input.bracingSpacing = quiet.value;
@@ -214,12 +233,10 @@ bool RefreshInput(MainWindowTexts& t, DesignInput& input, const NumberLocale& lo
     if (fastener >= -32768.0 && fastener <= 32767.0) {
         input.fastenerSpacing = static_cast<std::int16_t>(fastener);
     } else {
-        ui.showMessage({"Pole „" + std::string(kFastenerSpacingLabel) +
-                            "”: liczba poza zakresem -32768..32767",
-                        MessageIcon::Error, kCheckCaption});
-        allRead = false;
+        refusals.tell(Stop{{"Pole „" + std::string(kFastenerSpacingLabel) + "”: liczba poza zakresem -32768..32767",
+                            MessageIcon::Error, kCheckCaption}});
     }
-    return allRead;
+    return refusals.outcome();
 }
 
 AcceptOutcome AcceptInput(const MainWindowTexts& t, DesignInput& input,
@@ -257,9 +274,9 @@ AcceptOutcome AcceptInput(const MainWindowTexts& t, DesignInput& input,
 
 void TakeBracingSpacingBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
                            UserInterface& ui) {
-    auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale, ui);
-    if (!spacing) return;
-    input.bracingSpacing = *spacing;
+    auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale);
+    if (!spacing.ok()) return Tell(ui, spacing.stop());
+    input.bracingSpacing = spacing.value();
     if (input.bracingSpacing < input.elementLength) return;
     ui.showMessage({std::to_string(input.bracingSpacing) + kBracingBoxTooLargeSuffix,
                     MessageIcon::Error, kBracingCaption});
@@ -269,5 +286,5 @@ void TakeBracingSpacingBox(MainWindowTexts& t, DesignInput& input, const NumberL
 
 void TakeLoadCaseCountBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
                           UserInterface& ui) {
-    TakeLoadCaseCount(t, input, locale, ui);
+    TellStop(ui, TakeLoadCaseCount(t, input, locale));
 }

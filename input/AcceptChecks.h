@@ -2,6 +2,7 @@
 
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 
 // Moving the main window's texts into the design: the refresh, the Accept
@@ -43,10 +44,11 @@ inline constexpr const char* kFastenerSpacingLabel = "Rozstaw łączników wzdł
 // length (also into lengthSpare) and μy, the bracing spacing (fitted to the
 // length when braces are chosen, with a notice, and shown in Text12), the
 // intermediate-results and support-check boxes and the sheeting boxes with
-// roofAngle. Returns
-// false when an integer box was refused (its field kept its value): the
-// computation must not start on it. The caller disables Compute.
-bool RefreshInput(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
+// roofAngle. Each refused integer box is told as it is read (its field keeps
+// its value) and the refresh reads on; the outcome is then a stop (already
+// told: the last refusal), and the computation must not start on it. The
+// caller disables Compute.
+Step RefreshInput(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
                   UserInterface& ui);
 
 enum class AcceptOutcome {

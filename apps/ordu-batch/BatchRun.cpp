@@ -15,13 +15,13 @@
 #include "checks/ResultsJson.h"
 #include "input/AcceptChecks.h"
 #include "input/DesignInput.h"
+#include "input/ComputeRequest.h"
 #include "input/LoadReading.h"
 #include "input/MainWindowState.h"
 #include "input/MainWindowTexts.h"
 #include "input/ReportTexts.h"
 #include "input/SettingsFiles.h"
 #include "input/Steel.h"
-#include "input/ForwardingUserInterface.h"
 #include "input/UserInterface.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemErrorText.h"
@@ -35,31 +35,17 @@ namespace {
 
 constexpr const char* kSetupCaption = "Ordu: Uwaga!";
 
-// Passes everything on and remembers the last error shown, which names the
-// reason when a run ends without a stop message of its own.
-class LastErrorTap : public ForwardingUserInterface {
-public:
-    using ForwardingUserInterface::ForwardingUserInterface;
-
-    std::optional<Message> lastError;
-
-    void showMessage(const Message& message) override {
-        if (message.icon == MessageIcon::Error) lastError = message;
-        ForwardingUserInterface::showMessage(message);
-    }
-};
-
 // What one run holds, like the main window for its whole life.
 struct BatchSession {
     const BatchOptions& options;
-    LastErrorTap ui;
+    UserInterface& ui;
     std::FILE* out;
     ProgramFolders folders;
     DesignInput design;
     ReportTextTables reportTexts;
     MainWindowTexts texts;
     InputEnvironment env;
-    LoadReading loads;
+    NormalLoads loads;
     SectionModel section;
     std::unique_ptr<ComputeRecord> compute = std::make_unique<ComputeRecord>();
     bool computeRan = false;
@@ -135,13 +121,23 @@ int ReadSettings(BatchSession& s) {
 int ReadAndCheckInput(BatchSession& s) {
     ChangeShape(s.design, SelectorFromShapeCode(s.design.shapeCode));
     s.texts = ShowDesignInput(s.design, s.env.locale);
-    if (!RefreshInput(s.texts, s.design, s.env.locale, s.ui)) return kExitStopped;
+    if (const Step refreshed = RefreshInput(s.texts, s.design, s.env.locale, s.ui); !refreshed.ok()) {
+        TellStop(s.ui, refreshed);
+        return kExitStopped;
+    }
     if (AcceptInput(s.texts, s.design, s.env, s.ui) != AcceptOutcome::OpenSectionWindow) return kExitStopped;
-    s.loads = ReadLoads(s.texts, s.design, s.env.locale, s.ui);
-    if (!s.loads.ok) return kExitStopped;
-    if (!TakeComputeFields(s.texts, s.design, s.env.locale, s.ui)) return kExitStopped;
+    const Outcome<NormalLoads> loads = ReadLoads(s.texts, s.design, s.env.locale, s.ui);
+    if (!loads.ok()) {
+        TellStop(s.ui, loads);
+        return kExitStopped;
+    }
+    s.loads = loads.value();
+    if (const Step fields = TakeComputeFields(s.texts, s.design, s.env.locale); !fields.ok()) {
+        TellStop(s.ui, fields);
+        return kExitStopped;
+    }
     std::fprintf(s.out, "\n");
-    PrintLines(s.out, DesignInputSummary(s.design, s.loads.normalLoad));
+    PrintLines(s.out, DesignInputSummary(s.design, s.loads));
     return kExitDone;
 }
 
@@ -216,7 +212,8 @@ int RemoveStaleJson(BatchSession& s) {
     return kExitDone;
 }
 
-// The Compute command with every dialog confirmed unchanged.
+// The Compute command with every dialog confirmed unchanged, on the window's
+// texts read again as the window's Compute reads them.
 int RunCompute(BatchSession& s) {
     ComputeEnvironment env;
     env.programFolder = s.folders.programFolder;
@@ -225,12 +222,19 @@ int RunCompute(BatchSession& s) {
     env.reportText = [&texts = s.reportTexts](int line) {
         return line >= 1 && line <= 86 ? texts.reportTexts[line] : std::string();
     };
-    const ComputeOutcome outcome = RunComputeCommand(s.texts, s.design, s.section, env, s.ui, *s.compute);
+    ComputeOutcome outcome;
+    outcome.run = CheckSectionReady(s.section, s.design);
+    if (outcome.run.ok()) {
+        const Outcome<NormalLoads> loads = ReadComputeRequest(s.texts, s.design, s.env.locale, s.ui);
+        if (loads.ok()) outcome = RunComputeCommand(s.design, s.section, loads.value(), env, s.ui, *s.compute);
+        else outcome.run = loads.passOn<Done>();
+    }
+    TellComputeOutcome(s.ui, outcome);
     s.computeRan = true;
     for (const auto& error : outcome.fileErrors) Warn(error);
-    if (outcome.status != ComputeStatus::Completed) {
-        s.computeStop = outcome.stopMessage ? outcome.stopMessage : s.ui.lastError;
-        if (!s.computeStop) s.computeStop = Message{"Obliczenia przerwane", MessageIcon::Error, kSetupCaption};
+    if (!outcome.run.ok()) {
+        s.computeStop = outcome.run.stopped() ? outcome.run.stop().message
+                                              : Message{"Obliczenia przerwane", MessageIcon::Error, kSetupCaption};
         WriteJson(s);
         return kExitStopped;
     }
@@ -264,7 +268,7 @@ int WriteOutputs(BatchSession& s) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out) {
-    BatchSession s{options, LastErrorTap(ui), out, {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(), false, {}};
+    BatchSession s{options, ui, out, {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(), false, {}};
     for (int (*step)(BatchSession&) : {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection,
                                            RunCompute, WriteOutputs}) {
         const int code = step(s);

@@ -17,11 +17,7 @@ class BatchUserInterface : public UserInterface {
 public:
     explicit BatchUserInterface(std::FILE* out = stderr) : out_(out) {}
 
-    void showMessage(const Message& message) override {
-        print("message", message);
-        lastMessage_ = message;
-        ++messageCount_;
-    }
+    void showMessage(const Message& message) override { print("message", message); }
 
     bool askOkCancel(const Message& question) override {
         print("question (answered OK)", question);
@@ -30,11 +26,8 @@ public:
 
     bool editMoments(MomentsDialogState&) override { return true; }
     SupportWindowAnswer runSupportWindow(SupportWindowState& state) override {
-        const bool refused = state.checkNumber == lastSupportCheck_ && messageCount_ > messagesAtSupport_;
-        lastSupportCheck_ = state.checkNumber;
-        messagesAtSupport_ = messageCount_;
-        if (!refused) return SupportWindowAnswer::Next;
-        if (lastMessage_.text == kNoBearingText) {
+        if (!state.refusal) return SupportWindowAnswer::Next;
+        if (*state.refusal == SupportRefusal::NoBearing) {
             note("support " + state.symbol + " (check " + std::to_string(state.checkNumber) +
                  ") has no bearing: skipped, not checked");
             return SupportWindowAnswer::Skip;
@@ -80,8 +73,4 @@ private:
     }
 
     std::FILE* out_;
-    Message lastMessage_;
-    int messageCount_ = 0;
-    int lastSupportCheck_ = 0;
-    int messagesAtSupport_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "OrduCommands.h"
 
 #include "checks/Schemes.h"
+#include "input/ComputeRequest.h"
 #include "input/UserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "report/window/ReportPictures.h"
@@ -30,10 +31,20 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     env.reportText = [&tables = session.reportTexts](int line) {
         return line >= 1 && line <= 86 ? tables.reportTexts[line] : std::string();
     };
-    const ComputeOutcome outcome = RunComputeCommand(texts, design, chain.section, env, ui, *chain.record);
-    for (const auto& error : outcome.fileErrors) ui.showMessage({error, MessageIcon::Warning, kCaption});
     ComputeAnswer answer;
-    if (outcome.status != ComputeStatus::Completed) return answer;
+    if (const Step ready = CheckSectionReady(chain.section, design); !ready.ok()) {
+        TellStop(ui, ready);
+        return answer;
+    }
+    const Outcome<NormalLoads> loads = ReadComputeRequest(texts, design, session.locale, ui);
+    if (!loads.ok()) {
+        TellStop(ui, loads);
+        return answer;
+    }
+    const ComputeOutcome outcome = RunComputeCommand(design, chain.section, loads.value(), env, ui, *chain.record);
+    TellComputeOutcome(ui, outcome);
+    for (const auto& error : outcome.fileErrors) ui.showMessage({error, MessageIcon::Warning, kCaption});
+    if (!outcome.run.ok()) return answer;
 
     const LoadEccentricities eccentricities = LoadEccentricitiesOf(chain.record->results);
     answer.eccentricities = eccentricities;

@@ -33,9 +33,8 @@ void BM_ComputeCommand(benchmark::State& state) {
     ComputeRecord record;
     for (auto _ : state) {
         DesignInput input = prepared.input;
-        MainWindowTexts texts = prepared.texts;
-        const ComputeOutcome out = RunComputeCommand(texts, input, prepared.model, env, ui, record);
-        if (out.status != ComputeStatus::Completed) state.SkipWithError("run did not complete");
+        const ComputeOutcome out = RunComputeCommand(input, prepared.model, prepared.loads(), env, ui, record);
+        if (!out.run.ok()) state.SkipWithError("run did not complete");
         benchmark::DoNotOptimize(record.results.Check[6].ChiLT);
     }
     state.SetLabel("shape " + std::to_string(state.range(0)));

@@ -25,7 +25,7 @@ void Compression(benchmark::State& state) {
     RecordingUserInterface ui;
     for (auto _ : state) {
         EffectiveSectionTrace trace;
-        EffectiveSectionResult r = CompressionIteration(in, -60000, ui, traced ? &trace : nullptr);
+        EffectiveSectionResult r = CompressionIteration(in, -60000, traced ? &trace : nullptr);
         benchmark::DoNotOptimize(r);
     }
 }
@@ -38,7 +38,7 @@ void Bending(benchmark::State& state) {
     RecordingUserInterface ui;
     for (auto _ : state) {
         EffectiveSectionTrace trace;
-        EffectiveSectionResult r = BendingIteration(in, -12e6f, ui, traced ? &trace : nullptr);
+        EffectiveSectionResult r = BendingIteration(in, -12e6f, traced ? &trace : nullptr);
         benchmark::DoNotOptimize(r);
     }
 }

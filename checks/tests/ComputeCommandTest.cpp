@@ -14,8 +14,6 @@
 #include "checks/Restraint.h"
 #include "checks/ResultsJson.h"
 #include "checks/tests/ComputeTestDesigns.h"
-#include "input/AcceptChecks.h"
-#include "input/LoadReading.h"
 #include "input/NumberText.h"
 #include "platform/TextFile.h"
 
@@ -40,13 +38,15 @@ struct ComputedRun {
     ComputeRecord record;
     ComputeOutcome outcome;
 
-    explicit ComputedRun(const DesignInput& d, ComputeEnvironment env = NoFiles(),
-                         const std::function<void(MainWindowTexts&)>& adjust = {})
-        : prepared(d) {
-        if (adjust) adjust(prepared.texts);
-        outcome = RunComputeCommand(prepared.texts, prepared.input, prepared.model, env, ui, record);
+    explicit ComputedRun(const DesignInput& d, ComputeEnvironment env = NoFiles()) : prepared(d) {
+        outcome = RunComputeCommand(prepared.input, prepared.model, prepared.loads(), env, ui, record);
+        TellComputeOutcome(ui, outcome);
     }
 };
+
+std::string StopText(const ComputeOutcome& outcome) {
+    return outcome.run.stopped() ? outcome.run.stop().message.text : "";
+}
 
 bool HasError(const RecordingUserInterface& ui) {
     for (const Message& m : ui.messages)
@@ -118,8 +118,7 @@ TEST(ComputeCommand, WholeRunsOfEveryShapeSchemeAndLoadAreSane) {
                 d.staticScheme = static_cast<std::int16_t>(scheme);
                 SetLoadCase(d, 1, load.axial, load.gravity, load.suction);
                 ComputedRun run(d);
-                ASSERT_EQ(run.outcome.status, ComputeStatus::Completed)
-                    << (run.outcome.stopMessage ? run.outcome.stopMessage->text : "");
+                ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
                 EXPECT_FALSE(HasError(run.ui));
                 ASSERT_EQ(run.record.results.CheckCount, 2);
                 for (int u = 1; u <= 2; ++u) ExpectSaneCheck(run, u, load);
@@ -133,10 +132,9 @@ TEST(ComputeCommand, StressBelowYieldOptionRunsEveryShapeUnderCompression) {
         SCOPED_TRACE("shape " + std::to_string(shape));
         DesignInput d = Purlin(shape);
         SetLoadCase(d, 1, kCompression.axial, kCompression.gravity, kCompression.suction);
-        // sigma_max below fyb, internal forces by second-order theory
-        ComputedRun run(d, NoFiles(), [](MainWindowTexts& t) { t.optBezp = 1; });
-        ASSERT_EQ(run.outcome.status, ComputeStatus::Completed);
-        EXPECT_EQ(run.prepared.input.stressLimitMode, 2);
+        d.stressLimitMode = 2;  // sigma_max below fyb, internal forces by second-order theory
+        ComputedRun run(d);
+        ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
         for (int u = 1; u <= 2; ++u) ExpectSaneCheck(run, u, kCompression);
     }
 }
@@ -158,7 +156,7 @@ TEST(ComputeCommand, ThreeLoadCasesGiveSixChecksInOrder) {
         SetLoadCase(d, 2, 0, 0.2f, 1.0f);
         SetLoadCase(d, 3, -10, 1.0f, 0);
         ComputedRun run(d);
-        ASSERT_EQ(run.outcome.status, ComputeStatus::Completed);
+        ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
         ASSERT_EQ(run.record.results.CheckCount, 6);
         for (int u = 1; u <= 6; ++u) EXPECT_EQ(run.record.results.Check[u].Position, row.positions[u - 1]);
         // Case 2 lifts the purlin, so its span moment changes sign.
@@ -214,11 +212,9 @@ TEST(ComputeCommand, TooSlenderElementsStopTheRunAndDisableCompute) {
         ComputedRun run(d);
         const std::optional<Message> expected = ExpectedSlendernessStop(run.prepared.model, d.thickness);
         ASSERT_TRUE(expected.has_value());
-        EXPECT_EQ(run.outcome.status, ComputeStatus::Stopped);
-        EXPECT_TRUE(run.outcome.disableCompute);
-        ASSERT_TRUE(run.outcome.stopMessage.has_value());
-        EXPECT_EQ(*run.outcome.stopMessage, *expected);
-        EXPECT_EQ(run.ui.messages.back(), *expected);
+        ASSERT_TRUE(run.outcome.run.stopped());
+        EXPECT_EQ(run.outcome.run.stop(), (Stop{*expected, ComputeAfterStop::DisabledUntilAccept}));
+        EXPECT_EQ(run.ui.messages, std::vector<Message>{*expected});
         // The first check stopped before its compression: nothing after the heading.
         EXPECT_EQ(run.record.files.wyniki, std::vector<std::string>{"SCHEMAT OBCIĄŻENIA Nr  1"});
         EXPECT_EQ(run.record.results.Check[1].Position, "");
@@ -263,38 +259,20 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
     struct Row {
         const char* name;
         void (*change)(Prepared&, RecordingUserInterface&);
-        ComputeStatus status;
-        std::optional<Message> message;
+        Step end;
     };
     const std::vector<Row> rows = {
-        {"page number not a whole number",
-         [](Prepared& p, RecordingUserInterface&) { p.texts.txtNr_strony = "x"; },
-         ComputeStatus::Stopped, ConvertInteger16("x", kFirstPageNumberLabel).message},
-        {"load case count not a number",
-         [](Prepared& p, RecordingUserInterface&) { p.texts.Text1 = "dwa"; },
-         ComputeStatus::Stopped, ConvertInteger16("dwa", kLoadCaseCountLabel).message},
-        {"negative gravity load",
-         [](Prepared& p, RecordingUserInterface&) { p.texts.Text6[0] = "-1"; },
-         ComputeStatus::Stopped,
-         Message{kNegativeGravityText, MessageIcon::Error, "UWAGA: Schemat 1"}},
-        {"roof too steep",
-         [](Prepared& p, RecordingUserInterface&) { p.texts.Text4[10] = "120"; },
-         ComputeStatus::Stopped, Message{kRoofSlopeText, MessageIcon::Error, kRoofCaption}},
         {"support moments typed as zero",
          [](Prepared& p, RecordingUserInterface& ui) {
              p.input.staticScheme = SchemeTwoSpan;
              ui.onMoments = [](MomentsDialogState& st) { st.rows[0].endText = "0"; };
          },
-         ComputeStatus::Stopped,
-         Message{"Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!", MessageIcon::Error,
-                 "Schemat nr 1"}},
+         Stop{{"Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!", MessageIcon::Error, "Schemat nr 1"}}},
         {"moments dialog cancelled",
-         [](Prepared&, RecordingUserInterface& ui) { ui.momentsDialogAnswer = false; },
-         ComputeStatus::Cancelled, std::nullopt},
+         [](Prepared&, RecordingUserInterface& ui) { ui.momentsDialogAnswer = false; }, Cancellation{}},
         {"section of another shape",
          [](Prepared& p, RecordingUserInterface&) { p.input.shapeCode = ShapeLippedZ; },
-         ComputeStatus::Stopped,
-         Message{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}},
+         Stop{{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -307,12 +285,13 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
         ComputeEnvironment env;
         env.programFolder = env.workingFolder = folder.path();
         ComputeRecord record;
-        const ComputeOutcome out = RunComputeCommand(p.texts, p.input, p.model, env, ui, record);
-        EXPECT_EQ(out.status, row.status);
-        EXPECT_EQ(out.stopMessage, row.message);
-        EXPECT_FALSE(out.disableCompute);
-        if (row.message) {
-            EXPECT_EQ(ui.messages.back(), *row.message);
+        const ComputeOutcome out = RunComputeCommand(p.input, p.model, p.loads(), env, ui, record);
+        EXPECT_EQ(out.run, row.end);
+        // Nothing is told by the command itself: the shell tells the stop once.
+        EXPECT_TRUE(ui.messages.empty());
+        TellComputeOutcome(ui, out);
+        if (row.end.stopped()) {
+            EXPECT_EQ(ui.messages, std::vector<Message>{row.end.stop().message});
         }
         EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     }
@@ -327,10 +306,8 @@ TEST(ComputeCommand, RestraintStopEndsTheRunWithItsMessageAndKeepsTheFiles) {
     env.programFolder = env.workingFolder = folder.path();
     ComputedRun run(d, env);
     const Message expected{kZeroFastenerSpacingText, MessageIcon::Error, kRestraintStopCaption};
-    EXPECT_EQ(run.outcome.status, ComputeStatus::Stopped);
-    EXPECT_EQ(run.outcome.stopMessage, expected);
+    EXPECT_EQ(run.outcome.run, Step(Stop{expected}));
     EXPECT_EQ(run.ui.messages.back(), expected);
-    EXPECT_FALSE(run.outcome.disableCompute);
     // The first check had written its effective section before the stop.
     const TextFileLines wyniki = ReadCp1250Lines(folder.path() / kSummaryFileName);
     ASSERT_TRUE(wyniki.ok);
@@ -345,7 +322,7 @@ TEST(ComputeCommand, WritesTheSummaryAndTheSixTraceFiles) {
     env.programFolder = program.path();
     env.workingFolder = working.path();
     ComputedRun run(d, env);
-    ASSERT_EQ(run.outcome.status, ComputeStatus::Completed);
+    ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
     EXPECT_TRUE(run.outcome.fileErrors.empty());
 
     const TextFileLines wyniki = ReadCp1250Lines(program.path() / "Wyniki.txt");
@@ -409,12 +386,14 @@ TEST(ComputeCommand, DialogsConfirmedUnchangedGiveTheBatchAnswer) {
         ConfirmingInterface batch;
         ComputeRecord batchRecord, userRecord;
         const ComputeEnvironment env = NoFiles();
-        RunComputeCommand(batchRun.texts, batchRun.input, batchRun.model, env, batch, batchRecord);
+        const ComputeOutcome batchOut =
+            RunComputeCommand(batchRun.input, batchRun.model, batchRun.loads(), env, batch, batchRecord);
+        EXPECT_TRUE(batchOut.run.ok());
         RecordingUserInterface user;
         user.onMoments = [](MomentsDialogState& st) { st = MomentsDialogState(st); };
         const ComputeOutcome out =
-            RunComputeCommand(userRun.texts, userRun.input, userRun.model, env, user, userRecord);
-        ASSERT_EQ(out.status, ComputeStatus::Completed);
+            RunComputeCommand(userRun.input, userRun.model, userRun.loads(), env, user, userRecord);
+        ASSERT_TRUE(out.run.ok()) << StopText(out);
         EXPECT_EQ(user.momentsDialogCalls, 1);
         EXPECT_EQ(user.supportWindowCalls, 4);
         EXPECT_TRUE(userRecord.supports == batchRecord.supports);
@@ -432,12 +411,8 @@ TEST(ComputeCommand, SigmaSectionOrNoSupportCheckNeverShowsTheSupportWindow) {
         d.supportType = 0;
         d.checkSupport = shape == 8;  // asked for only where it must be ignored
         ComputedRun run(d);
-        EXPECT_EQ(run.outcome.status, ComputeStatus::Completed)
-            << (run.outcome.stopMessage ? run.outcome.stopMessage->text : "");
+        EXPECT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
         EXPECT_EQ(run.ui.supportWindowCalls, 0);
-        if (shape == 8) {
-            EXPECT_EQ(run.prepared.input.supportType, 1);  // through the web
-        }
     }
 }
 
@@ -482,8 +457,7 @@ TEST(ComputeCommand, LoadsWithoutBendingFinishWithFiniteValues) {
             d.staticScheme = SchemeSimple;
             SetLoadCase(d, 1, axial, 0, 0);
             ComputedRun run(d);
-            ASSERT_EQ(run.outcome.status, ComputeStatus::Completed)
-                << (run.outcome.stopMessage ? run.outcome.stopMessage->text : "");
+            ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
             for (int u = 1; u <= 2; ++u)
                 ForEachRealField(run.record.results.Check[u], [](std::string_view name, Real v) {
                     EXPECT_TRUE(std::isfinite(v)) << name;
@@ -496,7 +470,7 @@ struct SupportRow {
     const char* name;
     std::deque<SupportWindowAnswer> answers;
     void (*edit)(SupportWindowState&);
-    ComputeStatus status;
+    Step end;
     int windows;                    // windows shown
     std::vector<bool> checked;      // SupportChecked of checks 1..4
     std::optional<Message> shown;   // a message of the window
@@ -506,16 +480,18 @@ TEST(ComputeCommand, SupportWindowsRunAfterTheChecks) {
     const auto keep = [](SupportWindowState&) {};
     const auto narrow = [](SupportWindowState& s) { s.width = "9.9"; };
     const std::vector<SupportRow> rows = {
-        {"all confirmed", {}, keep, ComputeStatus::Completed, 4, {true, true, true, true}, {}},
+        {"all confirmed", {}, keep, Done{}, 4, {true, true, true, true}, {}},
         {"second skipped",
          {SupportWindowAnswer::Next, SupportWindowAnswer::Skip},
-         keep, ComputeStatus::Completed, 4, {true, false, true, true}, {}},
+         keep, Done{}, 4, {true, false, true, true}, {}},
         {"exit at the first support",
          {SupportWindowAnswer::Exit},
-         keep, ComputeStatus::Cancelled, 1, {false, false, false, false}, {}},
+         keep, Cancellation{}, 1, {false, false, false, false}, {}},
+        // Leaving after a refusal ends the run on that refusal, already told.
         {"refused width, then exit",
          {SupportWindowAnswer::Next, SupportWindowAnswer::Exit},
-         narrow, ComputeStatus::Cancelled, 2, {false, false, false, false},
+         narrow, Stop::Shown({kMinimumSupportWidthText, MessageIcon::Error, kSupportMessageCaption}), 2,
+         {false, false, false, false},
          Message{kMinimumSupportWidthText, MessageIcon::Error, kSupportMessageCaption}},
     };
     for (const SupportRow& row : rows) {
@@ -533,9 +509,10 @@ TEST(ComputeCommand, SupportWindowsRunAfterTheChecks) {
         ui.supportAnswers = row.answers;
         ui.onSupport = row.edit;
         ComputeRecord record;
-        const ComputeOutcome out = RunComputeCommand(p.texts, p.input, p.model, NoFiles(), ui, record);
-        EXPECT_EQ(out.status, row.status);
-        EXPECT_FALSE(out.stopMessage.has_value());
+        const ComputeOutcome out = RunComputeCommand(p.input, p.model, p.loads(), NoFiles(), ui, record);
+        EXPECT_EQ(out.run, row.end);
+        TellComputeOutcome(ui, out);
+        EXPECT_EQ(ui.messages.size(), row.shown ? 1u : 0u);
         EXPECT_EQ(ui.supportWindowCalls, row.windows);
         for (int u = 1; u <= 4; ++u) EXPECT_EQ(record.supports[u].SupportChecked, row.checked[u - 1]) << u;
         if (row.shown) {
@@ -563,7 +540,7 @@ TEST(ComputeCommand, UnwritableSummaryIsToldAndTheRunStillCompletes) {
     env.programFolder = working.path() / "missing-folder";
     env.workingFolder = working.path();
     ComputedRun run(d, env);
-    EXPECT_EQ(run.outcome.status, ComputeStatus::Completed);
+    EXPECT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
     ASSERT_EQ(run.outcome.fileErrors.size(), 1u);
     EXPECT_NE(run.outcome.fileErrors[0].find("Wyniki.txt"), std::string::npos);
     ASSERT_FALSE(run.ui.messages.empty());
@@ -581,15 +558,12 @@ TEST(ComputeCommand, StoppedRunLeavesNoValueOfAnEarlierRun) {
     int drawings = 0;
     ComputeEnvironment env = NoFiles();
     env.saveSectionDrawing = [&drawings] { ++drawings; };
-    ASSERT_EQ(RunComputeCommand(p.texts, p.input, p.model, env, ui, record).status,
-              ComputeStatus::Completed);
+    ASSERT_TRUE(RunComputeCommand(p.input, p.model, p.loads(), env, ui, record).run.ok());
     EXPECT_EQ(drawings, 1);
     ASSERT_GT(record.results.Check[2].ChiLT, 0);
 
     p.input.fastenerSpacing = 0;  // the restraint stage stops the first check
-    p.show();
-    ASSERT_EQ(RunComputeCommand(p.texts, p.input, p.model, env, ui, record).status,
-              ComputeStatus::Stopped);
+    ASSERT_TRUE(RunComputeCommand(p.input, p.model, p.loads(), env, ui, record).run.stopped());
     EXPECT_EQ(drawings, 2);
     EXPECT_EQ(record.results.Check[2].ChiLT, 0);
     EXPECT_EQ(record.results.Check[2].Position, "");

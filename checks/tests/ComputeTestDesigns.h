@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "checks/ComputeCommand.h"
 #include "input/DesignInput.h"
-#include "input/MainWindowTexts.h"
+#include "input/LoadReading.h"
 #include "input/testing/ExampleDesigns.h"
 #include "input/testing/TemporaryFolder.h"
 #include "input/testing/RecordingUserInterface.h"
@@ -37,19 +38,18 @@ inline void SetLoadCase(DesignInput& d, int k, Real axial, Real gravity, Real su
     }
 }
 
-// Everything a run needs; the section step runs on construction.
+// Everything a run needs; the section step runs on construction. The roof
+// angle and the loads q_z are formed as the window's reading forms them.
 struct Prepared {
     DesignInput input;
     SectionModel model;
-    MainWindowTexts texts;
 
     explicit Prepared(const DesignInput& d) : input(d) {
         RecordingUserInterface quiet;
         RunSectionStep(input, quiet, model);
-        texts = ShowDesignInput(input, {});
+        input.roofAngle = std::atan(input.roofSlope / 100.0f);
     }
-    // Texts again from the design (after a test changed it).
-    void show() { texts = ShowDesignInput(input, {}); }
+    NormalLoads loads() const { return NormalRoofLoads(input); }
 };
 
 inline ComputeEnvironment NoFiles() {

@@ -75,7 +75,7 @@ TEST(Distortional, bent_sigma_reduces_the_compressed_pair_only) {
     const SectionModel model = effsec::ModelOf(effsec::Sigma());
     const EffectiveSectionInput in = MakeEffectiveSectionInput(model, effsec::Sigma());
     RecordingUserInterface ui;
-    const EffectiveSectionResult r = BendingIteration(in, 20e6f, ui);  // lower flange compressed
+    const EffectiveSectionResult r = BendingIteration(in, 20e6f);  // lower flange compressed
     ASSERT_EQ(r.stiffeners.count, 4);
     const StiffenerState& upperEdge = r.stiffeners.items[1];
     const StiffenerState& lowerEdge = r.stiffeners.items[4];
@@ -99,7 +99,7 @@ TEST(Distortional, compressed_sigma_mirrors_the_upper_pair) {
     const SectionModel model = effsec::ModelOf(effsec::Sigma());
     const EffectiveSectionInput in = MakeEffectiveSectionInput(model, effsec::Sigma());
     RecordingUserInterface ui;
-    const EffectiveSectionResult r = CompressionIteration(in, -80000, ui);
+    const EffectiveSectionResult r = CompressionIteration(in, -80000);
     ASSERT_EQ(r.stiffeners.count, 4);
     const auto& s = r.stiffeners.items;
     EXPECT_EQ(s[4].sigmaCr, s[1].sigmaCr);

@@ -104,7 +104,7 @@ TEST(EffectiveSection, stocky_section_is_fully_effective) {
     RecordingUserInterface ui;
     const SectionProperties& g = d.model.properties;
 
-    const EffectiveSectionResult c = CompressionIteration(d.in, -10000, ui);
+    const EffectiveSectionResult c = CompressionIteration(d.in, -10000);
     EXPECT_EQ(c.status, IterationStatus::Converged);
     EXPECT_EQ(c.passes, 1);
     EXPECT_NEAR(c.area, g.area, kRelative * g.area);
@@ -112,7 +112,7 @@ TEST(EffectiveSection, stocky_section_is_fully_effective) {
     EXPECT_NEAR(c.dy, 0, 1e-3f);
 
     for (Real moment : {-5e6f, 5e6f}) {
-        const EffectiveSectionResult b = BendingIteration(d.in, moment, ui);
+        const EffectiveSectionResult b = BendingIteration(d.in, moment);
         EXPECT_EQ(b.status, IterationStatus::Converged) << moment;
         EXPECT_EQ(b.passes, 1) << moment;
         EXPECT_NEAR(b.area, g.area, kRelative * g.area) << moment;
@@ -128,7 +128,7 @@ TEST(EffectiveSection, no_compression_and_no_moment_leave_the_gross_section) {
     RecordingUserInterface ui;
     const SectionProperties& g = d.model.properties;
     for (Real n : {0.f, 25000.f}) {
-        const EffectiveSectionResult c = CompressionIteration(d.in, n, ui);
+        const EffectiveSectionResult c = CompressionIteration(d.in, n);
         EXPECT_EQ(c.status, IterationStatus::NotNeeded);
         EXPECT_EQ(c.passes, 0);
         EXPECT_EQ(c.area, g.area);
@@ -137,7 +137,7 @@ TEST(EffectiveSection, no_compression_and_no_moment_leave_the_gross_section) {
     }
     // A corrected moment of exactly 0 compresses nothing: the fully effective
     // section, not the 0 / 0 of the stress factors.
-    const EffectiveSectionResult b = BendingIteration(d.in, 0, ui);
+    const EffectiveSectionResult b = BendingIteration(d.in, 0);
     EXPECT_EQ(b.status, IterationStatus::NotNeeded);
     EXPECT_EQ(b.area, g.area);
     EXPECT_EQ(b.Ix, g.Ix);
@@ -171,7 +171,7 @@ TEST(EffectiveSection, no_compression_and_no_moment_leave_the_gross_section) {
 TEST(EffectiveSection, lipped_channel_in_compression_matches_the_hand_calculation) {
     const Design d(effsec::Channel(200, 70, 20, 2, 2));
     RecordingUserInterface ui;
-    const EffectiveSectionResult r = CompressionPass(d.in, -100000, d.model.properties.area, ui);
+    const EffectiveSectionResult r = CompressionPass(d.in, -100000, d.model.properties.area);
     ASSERT_EQ(r.status, IterationStatus::Converged);
 
     struct Wall {
@@ -211,7 +211,7 @@ TEST(EffectiveSection, compression_with_stress_at_yield_converges_in_the_second_
     for (const DesignInput& in : {effsec::Channel(), effsec::DoubleLipChannel(), effsec::Sigma(), effsec::LippedZ()}) {
         const Design d(in);
         RecordingUserInterface ui;
-        const EffectiveSectionResult r = CompressionIteration(d.in, -100000, ui);
+        const EffectiveSectionResult r = CompressionIteration(d.in, -100000);
         EXPECT_EQ(r.status, IterationStatus::Converged) << in.shapeCode;
         EXPECT_EQ(r.passes, 2) << in.shapeCode;
         EXPECT_LT(r.area, 0.9f * d.model.properties.area) << in.shapeCode;
@@ -278,7 +278,7 @@ TEST(EffectiveSection, bending_passes_chain_their_working_values) {
     for (const Row& row : rows) {
         const Design d(row.input);
         RecordingUserInterface ui;
-        const EffectiveSectionResult r = BendingIteration(d.in, row.moment, ui);
+        const EffectiveSectionResult r = BendingIteration(d.in, row.moment);
         EXPECT_EQ(r.status, row.status) << row.name;
         ASSERT_GE(r.passes, 2) << row.name;
         EXPECT_LE(r.passes, kBendingMaxPasses) << row.name;
@@ -286,9 +286,9 @@ TEST(EffectiveSection, bending_passes_chain_their_working_values) {
             EXPECT_EQ(r.passes, kBendingMaxPasses) << row.name;
         }
         const SectionProperties& g = d.model.properties;
-        EffectiveSectionResult pass = BendingPass(d.in, row.moment, {g.Ix, g.Iy, g.Ixy, 0}, ui);
+        EffectiveSectionResult pass = BendingPass(d.in, row.moment, {g.Ix, g.Iy, g.Ixy, 0});
         for (int k = 2; k <= r.passes; ++k) {
-            const EffectiveSectionResult next = BendingPass(d.in, row.moment, {pass.Ix, pass.Iy, 0, pass.dy}, ui);
+            const EffectiveSectionResult next = BendingPass(d.in, row.moment, {pass.Ix, pass.Iy, 0, pass.dy});
             const bool settled = Share(next.Ix, pass.Ix) <= kBendingTolerance;
             EXPECT_EQ(settled, k == r.passes && row.status == IterationStatus::Converged) << row.name << " " << k;
             pass = next;
@@ -310,7 +310,7 @@ TEST(EffectiveSection, four_shapes_under_every_action_give_numbers) {
             const Design d(withMode);
             const SectionProperties& g = d.model.properties;
             RecordingUserInterface ui;
-            const EffectiveSectionResult c = CompressionIteration(d.in, -60000, ui);
+            const EffectiveSectionResult c = CompressionIteration(d.in, -60000);
             EXPECT_TRUE(std::isfinite(c.area) && std::isfinite(c.dx) && std::isfinite(c.dy)) << in.shapeCode;
             EXPECT_GT(c.area, 0) << in.shapeCode;
             EXPECT_LE(c.area, g.area * (1 + kRelative)) << in.shapeCode;
@@ -318,7 +318,7 @@ TEST(EffectiveSection, four_shapes_under_every_action_give_numbers) {
             EffectiveSectionResult bySign[2];
             int i = 0;
             for (Real moment : {-12e6f, 12e6f}) {
-                const EffectiveSectionResult b = BendingIteration(d.in, moment, ui);
+                const EffectiveSectionResult b = BendingIteration(d.in, moment);
                 bySign[i++] = b;
                 EXPECT_NE(b.status, IterationStatus::Stopped);
                 EXPECT_TRUE(std::isfinite(b.area) && std::isfinite(b.Ix) && std::isfinite(b.Iy) &&
@@ -344,7 +344,7 @@ TEST(EffectiveSection, trace_texts_record_the_decisions) {
     const Design d(effsec::Channel());
     RecordingUserInterface ui;
     EffectiveSectionTrace c;
-    ASSERT_EQ(CompressionIteration(d.in, -100000, ui, &c).passes, 2);
+    ASSERT_EQ(CompressionIteration(d.in, -100000, &c).passes, 2);
     const auto goOn = c.iteracje.find("Iterowac dalej dla N\n");
     ASSERT_NE(goOn, std::string::npos);
     EXPECT_NE(c.iteracje.find("Koniec iteracji dla N\n", goOn), std::string::npos);
@@ -355,7 +355,7 @@ TEST(EffectiveSection, trace_texts_record_the_decisions) {
     EXPECT_NE(c.grubosci.find("Grubosci poszczególnych elementow:\n"), std::string::npos);
 
     EffectiveSectionTrace b;
-    BendingIteration(d.in, -10e6f, ui, &b);
+    BendingIteration(d.in, -10e6f, &b);
     EXPECT_EQ(b.iteracje.rfind("Naprezenia maxymalne (Mx): ", 0), 0u);
     EXPECT_NE(b.iteracje.find("Koniec iteracji dla Mx\n"), std::string::npos);
     EXPECT_NE(b.analUszt.find("SILA TYPU 2\n"), std::string::npos);
@@ -366,7 +366,7 @@ TEST(EffectiveSection, trace_texts_record_the_decisions) {
 TEST(EffectiveSection, tension_flange_stiffener_is_not_reduced) {
     const Design d(effsec::Channel(200, 70, 20, 1.5f, 2));
     RecordingUserInterface ui;
-    const EffectiveSectionResult down = BendingIteration(d.in, -12e6f, ui);  // upper flange compressed
+    const EffectiveSectionResult down = BendingIteration(d.in, -12e6f);  // upper flange compressed
     const Real t = d.model.outline.t;
     EXPECT_LT(down.stiffeners.items[1].sigma, 0);
     EXPECT_LT(down.tRed[1], t);

@@ -149,7 +149,7 @@ struct JsonRun {
     std::string json;
 
     explicit JsonRun(const DesignInput& d) : prepared(d) {
-        outcome = RunComputeCommand(prepared.texts, prepared.input, prepared.model, NoFiles(), ui, record);
+        outcome = RunComputeCommand(prepared.input, prepared.model, prepared.loads(), NoFiles(), ui, record);
         json = ResultsJson(prepared.input, prepared.model, record, outcome);
     }
     bool has(const std::string& piece) const { return json.find(piece) != std::string::npos; }
@@ -160,7 +160,7 @@ TEST(ResultsJson, CompletedRunCarriesSectionRunChecksAndRatios) {
     d.staticScheme = SchemeSimple;
     SetLoadCase(d, 1, -15, 1.2f, 0);
     JsonRun run(d);
-    ASSERT_EQ(run.outcome.status, ComputeStatus::Completed);
+    ASSERT_TRUE(run.outcome.run.ok());
     ASSERT_TRUE(JsonSyntax::Valid(run.json)) << run.json;
     const CheckResult& c1 = run.record.results.Check[1];
     EXPECT_EQ(run.json.rfind("{\"section\":{\"shapeCode\":10,", 0), 0u);
@@ -189,9 +189,9 @@ TEST(ResultsJson, StoppedRunNamesItsMessage) {
     SetLoadCase(d, 1, 0, 1.0f, 0);
     d.dimC = 130;
     JsonRun run(d);
-    ASSERT_EQ(run.outcome.status, ComputeStatus::Stopped);
+    ASSERT_TRUE(run.outcome.run.stopped());
     ASSERT_TRUE(JsonSyntax::Valid(run.json));
-    EXPECT_TRUE(run.has(",\"stop\":{\"text\":" + JsonString(run.outcome.stopMessage->text) + ","));
+    EXPECT_TRUE(run.has(",\"stop\":{\"text\":" + JsonString(run.outcome.run.stop().message.text) + ","));
     EXPECT_TRUE(run.has("\"text\":\"Przekroczona smukłość elementu\\n"));
     EXPECT_TRUE(run.json.ends_with(",\"caption\":\"Przekroczona smukłość elementu\"}}"));
 }

@@ -81,7 +81,7 @@ TEST(MomentsDialog, SimpleBeamHidesSupportMomentsAndSecondCoefficient) {
         st.rows[0].startText = "7";
         st.rows[0].endText = "7";
     };
-    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui));
+    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
     EXPECT_EQ(d.results.Scheme[1].MomentStart, 0);
     EXPECT_EQ(d.results.Scheme[1].MomentEnd, 0);
     EXPECT_FALSE(d.results.MomentsEdited[1]);
@@ -91,7 +91,7 @@ TEST(MomentsDialog, ConfirmingUnchangedKeepsTheShownValues) {
     TwoSpanDesign d;
     d.results.MomentsEdited[3] = true;  // left from an earlier run with three cases
     RecordingUserInterface ui;  // confirms without touching the boxes
-    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui));
+    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
     EXPECT_EQ(ui.momentsDialogCalls, 1);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(d.results.MomentsEdited[1]);
@@ -117,7 +117,7 @@ TEST(MomentsDialog, ConfirmingUnchangedKeepsTheShownValues) {
     TwoSpanDesign again;
     RecordingUserInterface ui2;
     ASSERT_TRUE(RunMomentsDialog(again.input, again.qz, again.section, TextLine,
-                                 again.results, ui2));
+                                 again.results, ui2).ok());
     EXPECT_EQ(again.results, d.results);
 }
 
@@ -138,7 +138,7 @@ TEST(MomentsDialog, EditsAboveTheToleranceAreMarked) {
         TwoSpanDesign d;
         RecordingUserInterface ui;
         ui.onMoments = [&](MomentsDialogState& st) { st.rows[0].spanText = row.span; };
-        ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui));
+        ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
         EXPECT_EQ(d.results.MomentsEdited[1], row.edited) << row.name;
         EXPECT_FALSE(d.results.MomentsEdited[2]) << row.name;
         EXPECT_NEAR(d.results.Scheme[1].MomentSpan, row.value, kTol) << row.name;
@@ -150,7 +150,7 @@ TEST(MomentsDialog, NotANumberGivesTheParserNoticeAndZero) {
     TwoSpanDesign d;
     RecordingUserInterface ui;
     ui.onMoments = [](MomentsDialogState& st) { st.rows[1].startText = "abc"; };
-    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui));
+    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
               (Message{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO",
@@ -174,7 +174,7 @@ TEST(MomentsDialog, FlangeCoefficientEdits) {
             st.coeff1Text = row.c1;
             st.coeff2Text = row.c2;
         };
-        ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui));
+        ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
         EXPECT_EQ(d.results.FlangeCoeffsEdited, row.edited) << row.c1 << " " << row.c2;
         EXPECT_FALSE(d.results.MomentsEdited[1]);
     }
@@ -186,7 +186,7 @@ TEST(MomentsDialog, CancelChangesNothing) {
     RecordingUserInterface ui;
     ui.momentsDialogAnswer = false;
     ui.onMoments = [](MomentsDialogState& st) { st.rows[0].spanText = "1"; };
-    EXPECT_FALSE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui));
+    EXPECT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).cancelled());
     EXPECT_EQ(d.results, before);
 }
 
@@ -197,7 +197,7 @@ TEST(MomentsDialog, CommaLocaleShowsAndReadsCommas) {
     EXPECT_EQ(s.rows[0].spanText, "-3,038");
     EXPECT_EQ(s.coeff2Text, "-0,0833");
     RecordingUserInterface ui;
-    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui, comma));
+    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui, comma).ok());
     EXPECT_FALSE(d.results.MomentsEdited[1]);
     EXPECT_NEAR(d.results.Scheme[1].MomentSpan, -3.038f, kTol);
     EXPECT_EQ(d.results.FlangeCoeff2, -0.0833f);
@@ -205,7 +205,7 @@ TEST(MomentsDialog, CommaLocaleShowsAndReadsCommas) {
     // The same confirmation without a window (full stop) gives the same record.
     TwoSpanDesign batch;
     RecordingUserInterface ui2;
-    ASSERT_TRUE(RunMomentsDialog(batch.input, batch.qz, batch.section, TextLine, batch.results, ui2));
+    ASSERT_TRUE(RunMomentsDialog(batch.input, batch.qz, batch.section, TextLine, batch.results, ui2).ok());
     EXPECT_EQ(batch.results, d.results);
 }
 
@@ -213,7 +213,7 @@ TEST(MomentsAndActions, ConfirmedDialogLeadsToActionsAndSupportDefaults) {
     TwoSpanDesign d;
     d.input.axialForce[1] = d.input.axialForce[2] = -10;
     RecordingUserInterface ui;
-    ASSERT_TRUE(ConfirmMomentsAndFormActions(d.input, d.qz, d.section, TextLine, d.results, ui));
+    ASSERT_TRUE(ConfirmMomentsAndFormActions(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
     EXPECT_NEAR(d.results.Scheme[1].EquivalentMomentFactor, 0.1f + 0.8f * 3.038f / 5.4f, kTol);
     EXPECT_NEAR(d.results.Check[1].MxEd, -3.038e6f, 1.0f);
     EXPECT_NEAR(d.results.Check[2].MxEd, 5.4e6f, 1.0f);
@@ -226,11 +226,12 @@ TEST(MomentsAndActions, SupportMomentsTypedAsZeroStopTheRun) {
     TwoSpanDesign d;
     RecordingUserInterface ui;
     ui.onMoments = [](MomentsDialogState& st) { st.rows[0].endText = "0"; };
-    EXPECT_FALSE(ConfirmMomentsAndFormActions(d.input, d.qz, d.section, TextLine, d.results, ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0],
+    const Step confirmed = ConfirmMomentsAndFormActions(d.input, d.qz, d.section, TextLine, d.results, ui);
+    ASSERT_TRUE(confirmed.stopped());
+    EXPECT_EQ(confirmed.stop().message,
               (Message{"Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!",
                        MessageIcon::Error, "Schemat nr 1"}));
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(d.results.MomentsEdited[1]);
     EXPECT_EQ(d.results.Check[1].MxEd, 0);  // no actions formed
 }

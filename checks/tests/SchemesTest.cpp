@@ -128,9 +128,7 @@ TEST_P(MomentFactorTable, GivesPsiAndCm) {
         r.Scheme[u].MomentSpan = c.span;
         r.Scheme[u].MomentEnd = c.end;
     }
-    RecordingUserInterface ui;
-    ASSERT_TRUE(ComputeMomentFactors(c.scheme, 1, r, ui));
-    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_TRUE(ComputeMomentFactors(c.scheme, 1, r).ok());
     for (int u : {1, 2}) {
         EXPECT_NEAR(r.Scheme[u].EndMomentRatio, c.psi, kTol);
         EXPECT_NEAR(r.Scheme[u].EquivalentMomentFactor, c.cm, kTol);
@@ -168,7 +166,7 @@ struct DiagramStop {
 
 class MomentDiagramStops : public ::testing::TestWithParam<DiagramStop> {};
 
-TEST_P(MomentDiagramStops, ShowTheMessageAndStop) {
+TEST_P(MomentDiagramStops, StopWithTheMessage) {
     const DiagramStop& c = GetParam();
     DesignResults r;
     r.Scheme[1].MomentStart = r.Scheme[2].MomentStart = 0;
@@ -179,10 +177,9 @@ TEST_P(MomentDiagramStops, ShowTheMessageAndStop) {
         r.Scheme[u].MomentSpan = c.span;
         r.Scheme[u].MomentEnd = c.end;
     }
-    RecordingUserInterface ui;
-    EXPECT_FALSE(ComputeMomentFactors(c.scheme, 2, r, ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], (Message{c.text, MessageIcon::Error, "Schemat nr 2"}));
+    const Step factors = ComputeMomentFactors(c.scheme, 2, r);
+    ASSERT_TRUE(factors.stopped());
+    EXPECT_EQ(factors.stop(), Stop{(Message{c.text, MessageIcon::Error, "Schemat nr 2"})});
     EXPECT_EQ(r.Scheme[4].SecondMomentFactor, 0);  // never reached
 }
 
@@ -201,8 +198,7 @@ TEST(MomentFactors, ZeroEndMomentIsReplacedAndKept) {
     DesignResults r;
     r.Scheme[1].MomentStart = r.Scheme[2].MomentStart = 3;
     r.Scheme[1].MomentSpan = r.Scheme[2].MomentSpan = -1;
-    RecordingUserInterface ui;
-    ASSERT_TRUE(ComputeMomentFactors(300, 1, r, ui));
+    ASSERT_TRUE(ComputeMomentFactors(300, 1, r).ok());
     EXPECT_EQ(r.Scheme[1].MomentEnd, 0.00001f);
     EXPECT_NEAR(r.Scheme[1].EndMomentRatio, 0.00001f / 3, kTiny);
 }

@@ -167,18 +167,16 @@ TEST(SigmaStiffeners, no_real_root_stops_with_the_message) {
     // a frame no section can have.
     model.outline.walls[3].y1() = model.outline.walls[15].y1() - 10;
     const EffectiveSectionInput in = MakeEffectiveSectionInput(model, design);
-    RecordingUserInterface ui;
-    const EffectiveSectionResult r = CompressionIteration(in, -50000, ui);
+    const Message why{"Pierwiastek z liczby ujemnej", MessageIcon::Error, "Km1.T_zreduk2"};
+    const EffectiveSectionResult r = CompressionIteration(in, -50000);
     EXPECT_EQ(r.status, IterationStatus::Stopped);
     EXPECT_TRUE(r.stopped());
     EXPECT_EQ(r.passes, 1);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], (Message{"Pierwiastek z liczby ujemnej", MessageIcon::Error, "Km1.T_zreduk2"}));
+    EXPECT_EQ(r.stopMessage, why);
 
-    RecordingUserInterface again;
-    const EffectiveSectionResult b = BendingIteration(in, -10e6f, again);
+    const EffectiveSectionResult b = BendingIteration(in, -10e6f);
     EXPECT_EQ(b.status, IterationStatus::Stopped);
-    EXPECT_EQ(again.messages.size(), 1u);
+    EXPECT_EQ(b.stopMessage, why);
 }
 
 }  // namespace

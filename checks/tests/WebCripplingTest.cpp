@@ -156,8 +156,13 @@ TEST_P(SupportWindowNext, ValidatesAndStores) {
     s.moment = "-2,5";
     s.symbol = "A1 lewa";
     RecordingUserInterface ui;
-    EXPECT_EQ(ApplySupportWindowNext(s, in, supports, ui), c.accepted);
-    EXPECT_EQ(ui.messages, c.messages);
+    const std::optional<SupportRefusal> refusal = ApplySupportWindowNext(s, in, supports, ui);
+    EXPECT_EQ(!refusal, c.accepted);
+    // The parser's notices are told as the boxes are read; the refusal is
+    // the caller's to tell.
+    std::vector<Message> told = ui.messages;
+    if (refusal) told.push_back(SupportRefusalMessage(*refusal));
+    EXPECT_EQ(told, c.messages);
     EXPECT_EQ(supports[1].SupportChecked, c.accepted);
     // Width, moment and reaction are always taken.
     EXPECT_EQ(in.supports[1].SupportMoment, -2.5f);
@@ -189,12 +194,12 @@ TEST(SupportWindow, NextStoresSymbolAndEndDistanceOnlyPastTheFirstTwoChecks) {
     s.symbol = "X";
     s.endDistance = "-75";
     s.reaction = "-1";
-    EXPECT_FALSE(ApplySupportWindowNext(s, in, supports, ui));
+    EXPECT_EQ(ApplySupportWindowNext(s, in, supports, ui), SupportRefusal::NoBearing);
     EXPECT_EQ(in.supports[1].SupportSymbol, "old");
     EXPECT_EQ(in.supports[1].EndDistance, 50);
 
     s.reaction = "1";
-    EXPECT_TRUE(ApplySupportWindowNext(s, in, supports, ui));
+    EXPECT_FALSE(ApplySupportWindowNext(s, in, supports, ui));
     EXPECT_EQ(in.supports[1].SupportSymbol, "X");
     EXPECT_EQ(in.supports[1].EndDistance, 75);
     EXPECT_EQ(supports[1].WebCategory, 1);
@@ -213,7 +218,7 @@ TEST(SupportWindow, RefusedNextAsksAgainWithWhatWasTyped) {
         if (widthsSeen.size() == 1) s.width = "8";      // refused
         else if (widthsSeen.size() == 2) s.width = "12";  // corrected
     };
-    EXPECT_TRUE(RunSupportWindow(in, 1, supports, ui));
+    EXPECT_TRUE(RunSupportWindow(in, 1, supports, ui).ok());
     EXPECT_EQ(widthsSeen, (std::vector<std::string>{"100.0", "8"}));
     EXPECT_EQ(ui.messages, std::vector<Message>{kErrorWidth});
     EXPECT_TRUE(supports[1].SupportChecked);
@@ -223,16 +228,24 @@ TEST(SupportWindow, RefusedNextAsksAgainWithWhatWasTyped) {
 TEST(SupportWindow, SkipAndExitAfterARefusal) {
     struct Case {
         SupportWindowAnswer last;
-        bool goesOn;
+        Step end;
     };
-    for (const Case& c : {Case{SupportWindowAnswer::Skip, true}, Case{SupportWindowAnswer::Exit, false}}) {
+    // Leaving after a refusal stops the run on it; the user has seen it.
+    for (const Case& c : {Case{SupportWindowAnswer::Skip, Done{}},
+                          Case{SupportWindowAnswer::Exit, Stop::Shown(kErrorEnd)}}) {
         DesignInput in = SupportInputDesign();
         SupportCheckResults supports;
         supports[2].SupportChecked = true;
         RecordingUserInterface ui;
         ui.supportAnswers = {SupportWindowAnswer::Next, c.last};
-        ui.onSupport = [](SupportWindowState& s) { s.endDistance = "10"; };
-        EXPECT_EQ(RunSupportWindow(in, 2, supports, ui), c.goesOn);
+        std::vector<bool> refusalShown;
+        ui.onSupport = [&refusalShown](SupportWindowState& s) {
+            refusalShown.push_back(s.refusal == SupportRefusal::TooNearTheEnd);
+            s.endDistance = "10";
+        };
+        EXPECT_EQ(RunSupportWindow(in, 2, supports, ui), c.end);
+        // The second showing knows why the first Next was refused.
+        EXPECT_EQ(refusalShown, (std::vector<bool>{false, true}));
         EXPECT_EQ(ui.messages, std::vector<Message>{kErrorEnd});
         EXPECT_FALSE(supports[2].SupportChecked);
         EXPECT_EQ(ui.supportWindowCalls, 2);
@@ -249,7 +262,7 @@ TEST(SupportChecks, EverySupportOfEveryLoadCaseWithTheSchemeDefaults) {
     ui.onSupport = [&](SupportWindowState& s) { shown.push_back(s.caption + "|" + s.symbol + "|" + s.moment + "|" + s.reaction); };
     ui.supportAnswers = {SupportWindowAnswer::Next, SupportWindowAnswer::Skip,
                          SupportWindowAnswer::Next, SupportWindowAnswer::Next};
-    EXPECT_TRUE(RunSupportChecks(in, r, supports, ui));
+    EXPECT_TRUE(RunSupportChecks(in, r, supports, ui).ok());
     EXPECT_EQ(shown, (std::vector<std::string>{"Podparcie - Schemat  1|A 1|0.00|8.25",
                                                "Podparcie - Schemat  1|B 1|-3.60|16.50",
                                                "Podparcie - Schemat  2|A 2|0.00|24.75",
@@ -269,7 +282,7 @@ TEST(SupportChecks, ExitEndsTheRunAtOnce) {
     for (int u = 1; u <= 6; ++u) supports[u].SupportChecked = true;  // an older run
     RecordingUserInterface ui;
     ui.supportAnswers = {SupportWindowAnswer::Next, SupportWindowAnswer::Exit};
-    EXPECT_FALSE(RunSupportChecks(in, SchemeDefaults(), supports, ui));
+    EXPECT_TRUE(RunSupportChecks(in, SchemeDefaults(), supports, ui).cancelled());
     EXPECT_EQ(ui.supportWindowCalls, 2);
     EXPECT_TRUE(supports[1].SupportChecked);
     for (int u = 2; u <= 6; ++u) EXPECT_FALSE(supports[u].SupportChecked) << u;
@@ -293,7 +306,7 @@ TEST(SupportChecks, NoWindowWhenTheCheckIsNotWanted) {
         SupportCheckResults supports;
         supports[1].SupportChecked = true;
         RecordingUserInterface ui;
-        EXPECT_TRUE(RunSupportChecks(in, SchemeDefaults(), supports, ui)) << c.what;
+        EXPECT_TRUE(RunSupportChecks(in, SchemeDefaults(), supports, ui).ok()) << c.what;
         EXPECT_EQ(ui.supportWindowCalls, 0) << c.what;
         EXPECT_FALSE(supports[1].SupportChecked) << c.what;
     }

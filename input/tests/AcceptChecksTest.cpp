@@ -238,7 +238,7 @@ protected:
     MainWindowTexts texts = ShowDesignInput(input, {});
     RecordingUserInterface ui;
 
-    bool refresh() { return RefreshInput(texts, input, {}, ui); }
+    bool refresh() { return RefreshInput(texts, input, {}, ui).ok(); }
 };
 
 TEST_F(refresh_input, load_case_count_is_clamped_to_three_and_refused_below_one) {
@@ -268,9 +268,30 @@ TEST_F(refresh_input, load_case_count_is_clamped_to_three_and_refused_below_one)
     }
     texts.Text1 = "0";
     ui.messages.clear();
-    refresh();
-    EXPECT_EQ(ui.messages.at(0),
-              (Message{kLoadCaseCountBelowOneText, MessageIcon::Error, "UWAGA:"}));
+    const Step refused = RefreshInput(texts, input, {}, ui);
+    const Message told{kLoadCaseCountBelowOneText, MessageIcon::Error, "UWAGA:"};
+    EXPECT_EQ(ui.messages, std::vector<Message>{told});
+    // The refusal was told where it arose; the stop stands for it and is not
+    // told a second time.
+    ASSERT_TRUE(refused.stopped());
+    EXPECT_EQ(refused.stop(), Stop::Shown(told));
+    TellStop(ui, refused);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// Several refused boxes: each is told in reading order, among the notices of
+// the boxes read after it; the step's stop is the last refusal.
+TEST_F(refresh_input, reads_on_after_a_refusal_and_stops_on_the_last) {
+    texts.Text1 = "0";
+    texts.Text10 = "dużo";
+    texts.Text11 = "1,0x";
+    const Step refused = RefreshInput(texts, input, {}, ui);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text, kLoadCaseCountBelowOneText);
+    EXPECT_EQ(ui.messages[1], ConvertInteger16("dużo", kElementLengthLabel).message);
+    EXPECT_NE(ui.messages[2].text.find("nie tworzy liczby"), std::string::npos) << ui.messages[2].text;
+    ASSERT_TRUE(refused.stopped());
+    EXPECT_EQ(refused.stop(), Stop::Shown(ui.messages[1]));
 }
 
 TEST_F(refresh_input, spacing_beyond_the_length_is_fitted_with_a_notice) {

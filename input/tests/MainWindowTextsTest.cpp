@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "input/AcceptChecks.h"
-#include "input/LoadReading.h"
+#include "input/ComputeRequest.h"
 #include "input/SettingsFiles.h"
 #include "input/SteelTable.h"
 #include "input/testing/RecordingUserInterface.h"
@@ -104,11 +104,10 @@ TEST(main_window_texts, reading_the_shown_design_back_reproduces_it) {
         MainWindowTexts texts = ShowDesignInput(original, {separator});
         RecordingUserInterface ui;
         InputEnvironment env{{separator}, {}};
-        ASSERT_TRUE(RefreshInput(texts, read, env.locale, ui));
+        ASSERT_TRUE(RefreshInput(texts, read, env.locale, ui).ok());
         ASSERT_EQ(AcceptInput(texts, read, env, ui), AcceptOutcome::OpenSectionWindow);
-        const LoadReading loads = ReadLoads(texts, read, env.locale, ui);
-        ASSERT_TRUE(loads.ok);
-        ASSERT_TRUE(TakeComputeFields(texts, read, env.locale, ui));
+        ASSERT_TRUE(ReadLoads(texts, read, env.locale, ui).ok());
+        ASSERT_TRUE(TakeComputeFields(texts, read, env.locale).ok());
         EXPECT_TRUE(ui.messages.empty());
         EXPECT_TRUE(ui.questions.empty());
 
@@ -135,9 +134,9 @@ TEST(main_window_texts, shipped_design_reads_back_without_a_message) {
     const DesignInput started = design;
     MainWindowTexts texts = ShowDesignInput(design, {});
     const InputEnvironment env{{}, data / "Istal.txt"};
-    ASSERT_TRUE(RefreshInput(texts, design, env.locale, ui));
+    ASSERT_TRUE(RefreshInput(texts, design, env.locale, ui).ok());
     ASSERT_EQ(AcceptInput(texts, design, env, ui), AcceptOutcome::OpenSectionWindow);
-    ASSERT_TRUE(ReadLoads(texts, design, env.locale, ui).ok);
+    ASSERT_TRUE(ReadLoads(texts, design, env.locale, ui).ok());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ShowDesignInput(design, {}), ShowDesignInput(started, {}));
     EXPECT_EQ(design.steelName, SteelEntryText(design.steelGrade));

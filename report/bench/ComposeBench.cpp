@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "checks/ComputeCommand.h"
+#include "input/ComputeRequest.h"
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
 #include "input/ReportTexts.h"
@@ -59,7 +60,8 @@ struct ExampleReport {
         MainWindowTexts windowTexts = ShowDesignInput(input, {});
         ComputeEnvironment env;
         env.writeFiles = false;
-        if (RunComputeCommand(windowTexts, input, section, env, ui, record).status != ComputeStatus::Completed) return;
+        const Outcome<NormalLoads> loads = ReadComputeRequest(windowTexts, input, {}, ui);
+        if (!loads.ok() || !RunComputeCommand(input, section, loads.value(), env, ui, record).run.ok()) return;
         ok = LoadReportTexts(texts, LanguagePolish, kData, ui);
     }
 

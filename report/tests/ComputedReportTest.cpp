@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checks/ComputeCommand.h"
+#include "input/ComputeRequest.h"
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
 #include "input/ReportTexts.h"
@@ -99,8 +100,10 @@ TEST(computed_report, every_shape_composes_a_readable_report) {
             ComputeEnvironment env;
             env.writeFiles = false;
             ComputeRecord record;
-            const ComputeOutcome outcome = RunComputeCommand(windowTexts, input, model, env, ui, record);
-            ASSERT_EQ(outcome.status, ComputeStatus::Completed) << (outcome.stopMessage ? outcome.stopMessage->text : "");
+            const Outcome<NormalLoads> loads = ReadComputeRequest(windowTexts, input, {}, ui);
+            ASSERT_TRUE(loads.ok());
+            const ComputeOutcome outcome = RunComputeCommand(input, model, loads.value(), env, ui, record);
+            ASSERT_TRUE(outcome.run.ok()) << (outcome.run.stopped() ? outcome.run.stop().message.text : "");
 
             ReportTextTables tables;
             ASSERT_TRUE(LoadReportTexts(tables, LanguagePolish, data, ui));

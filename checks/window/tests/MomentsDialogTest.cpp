@@ -83,7 +83,7 @@ TEST(MomentsDialogWindow, ShowsThePreparedTextsAndHandsBackWhatWasTyped) {
         Type(dialog, "Text1(0)", "0.05");
         Click(dialog, "cmdOK");
     });
-    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, SchemeText, d.results, ui));
+    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, SchemeText, d.results, ui).ok());
     EXPECT_EQ(ui.momentsDialogCalls, 1);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_NEAR(d.results.Scheme[1].MomentSpan, -2.75f, kTol);

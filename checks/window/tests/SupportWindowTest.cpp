@@ -57,7 +57,7 @@ TEST(SupportWindowDialog, ShowsTheSupportAndReopensARefusedEntryAsTyped) {
         Type(w, "Text1", "100");
         Click(w, "cmdDalej");
     });
-    EXPECT_TRUE(RunSupportWindow(input, 2, supports, ui));
+    EXPECT_TRUE(RunSupportWindow(input, 2, supports, ui).ok());
     EXPECT_EQ(ui.supportWindowCalls, 2);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], (Message{kMinimumSupportWidthText, MessageIcon::Error, "Ordu: Uwaga!"}));
@@ -95,7 +95,7 @@ TEST(SupportWindowDialog, SkipGoesOnAndEveryWayOutStopsTheRun) {
         supports[2].SupportChecked = true;
         ScriptedUserInterface ui;
         ui.script.push_back(c.act);
-        EXPECT_EQ(RunSupportWindow(input, 2, supports, ui), c.answer == SupportWindowAnswer::Skip)
+        EXPECT_EQ(RunSupportWindow(input, 2, supports, ui).ok(), c.answer == SupportWindowAnswer::Skip)
             << c.what;
         EXPECT_FALSE(supports[2].SupportChecked) << c.what;
         EXPECT_TRUE(ui.messages.empty()) << c.what;

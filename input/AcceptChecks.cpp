@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "input/NumberText.h"
 #include "input/Steel.h"
@@ -132,52 +133,37 @@ void ReadSheetingFields(const MainWindowTexts& t, DesignInput& input, const Numb
     input.roofAngle = std::atan(input.roofSlope / 100.0f);
 }
 
-// Bracing rules of the Accept command, in exact integer arithmetic.
-bool BracingAccepted(const DesignInput& input, UserInterface& ui) {
+// Bracing rules of the Accept command, in exact integer arithmetic. The
+// user may decline an uneven spacing (a cancellation).
+Step BracingAccepted(const DesignInput& input, UserInterface& ui) {
     const int n = input.bracingCount;
-    if (n <= 0) return true;
+    if (n <= 0) return Done{};
     const int length = input.elementLength;
     const int spacing = input.bracingSpacing;
-    if (spacing > length) {
-        ui.showMessage(CheckFailure(kBracingExceedsLengthText));
-        return false;
-    }
+    if (spacing > length) return Stop{CheckFailure(kBracingExceedsLengthText)};
     if ((n + 1) * spacing > n + length &&
         !ui.askOkCancel({kUnevenBracingQuestion, MessageIcon::Warning, kCheckCaption}))
-        return false;
-    if ((n + 1) * spacing < length - n) {
-        ui.showMessage(CheckFailure(kBracingTooSmallText));
-        return false;
-    }
-    return true;
+        return Cancellation{};
+    if ((n + 1) * spacing < length - n) return Stop{CheckFailure(kBracingTooSmallText)};
+    return Done{};
 }
 
-// Reads Text10(0) and Text12 (steps of the Accept command); false after a
+// Reads Text10(0) and Text12 (steps of the Accept command); a stop at a
 // refusal. A spacing box that is disabled (no braces) cannot be corrected by
 // the user, so its content only counts when braces are chosen.
-bool ReadMemberFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                      UserInterface& ui) {
+Step ReadMemberFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale) {
     auto length = IntegerOfBox(t.Text10, kElementLengthLabel, locale);
-    if (!length.ok()) {
-        ui.showMessage(length.stop().message);
-        return false;
-    }
+    if (!length.ok()) return length.passOn<Done>();
     input.elementLength = length.value();
-    if (input.elementLength < 1) {
-        ui.showMessage(CheckFailure(kElementLengthPositiveText));
-        return false;
-    }
+    if (input.elementLength < 1) return Stop{CheckFailure(kElementLengthPositiveText)};
     if (input.bracingCount > 0) {
         auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale);
-        if (!spacing.ok()) {
-            ui.showMessage(spacing.stop().message);
-            return false;
-        }
+        if (!spacing.ok()) return spacing.passOn<Done>();
         input.bracingSpacing = spacing.value();
     } else if (auto quiet = ConvertInteger16(t.Text12, kBracingSpacingLabel, locale); quiet.ok) {
         input.bracingSpacing = quiet.value;
     }
-    return true;
+    return Done{};
 }
 
 // The load case count of Text1, refused below 1, at most 3 (box and field).
@@ -239,37 +225,33 @@ Step RefreshInput(MainWindowTexts& t, DesignInput& input, const NumberLocale& lo
     return refusals.outcome();
 }
 
-AcceptOutcome AcceptInput(const MainWindowTexts& t, DesignInput& input,
-                          const InputEnvironment& env, UserInterface& ui) {
+Step AcceptInput(const MainWindowTexts& t, DesignInput& input, const InputEnvironment& env, UserInterface& ui) {
     const NumberLocale& locale = env.locale;
     ReadSectionFields(t, input, locale, ui);
 
     input.checkSupport = t.chkSpraw_podp;
+    // Every proportion that fails is named; the last one named is the stop.
     const ProportionFailures failed = CheckProportions(input, t.chkSpraw_podp);
-    if (failed.condition52a) ui.showMessage(CheckFailure(kCondition52aText));
-    if (failed.condition52b) ui.showMessage(CheckFailure(kCondition52bText));
-    if (failed.conditionRt) ui.showMessage(CheckFailure(kConditionRtText));
-    if (failed.condition52a || failed.condition52b || failed.conditionRt)
-        return AcceptOutcome::Stopped;
-    if (const char* failure = SectionValueFailure(input)) {
-        ui.showMessage(CheckFailure(failure));
-        return AcceptOutcome::Stopped;
+    std::vector<Message> failures;
+    if (failed.condition52a) failures.push_back(CheckFailure(kCondition52aText));
+    if (failed.condition52b) failures.push_back(CheckFailure(kCondition52bText));
+    if (failed.conditionRt) failures.push_back(CheckFailure(kConditionRtText));
+    if (!failures.empty()) {
+        for (std::size_t i = 0; i + 1 < failures.size(); ++i) ui.showMessage(failures[i]);
+        return Stop{failures.back()};
     }
+    if (const char* failure = SectionValueFailure(input)) return Stop{CheckFailure(failure)};
 
     for (int i = 1; i <= 5; ++i)
         input.radii[i] = ParseReal(t.Text3[static_cast<std::size_t>(i)], ui, locale);
-    if (!SeparateRadiiValid(input)) {
-        ui.showMessage(CheckFailure(kRadiusNegativeText));
-        return AcceptOutcome::Stopped;
-    }
+    if (!SeparateRadiiValid(input)) return Stop{CheckFailure(kRadiusNegativeText)};
 
-    if (TakeSteel(input, t.cmbStal, env, ui) != SteelOutcome::Taken) return AcceptOutcome::Stopped;
-
-    if (!ReadMemberFields(t, input, locale, ui)) return AcceptOutcome::Stopped;
-    if (!BracingAccepted(input, ui)) return AcceptOutcome::Stopped;
+    if (Step steel = TakeSteel(input, t.cmbStal, env, ui); !steel.ok()) return steel;
+    if (Step member = ReadMemberFields(t, input, locale); !member.ok()) return member;
+    if (Step bracing = BracingAccepted(input, ui); !bracing.ok()) return bracing;
 
     ReadSheetingFields(t, input, locale, ui);
-    return AcceptOutcome::OpenSectionWindow;
+    return Done{};
 }
 
 void TakeBracingSpacingBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,

@@ -51,19 +51,16 @@ inline constexpr const char* kFastenerSpacingLabel = "Rozstaw łączników wzdł
 Step RefreshInput(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
                   UserInterface& ui);
 
-enum class AcceptOutcome {
-    OpenSectionWindow,  // every check passed: open the section window
-    Stopped,            // a message said why (or the user cancelled)
-};
-
 // The Accept command up to opening the section window: section fields and
 // proportion checks (5.2.a, 5.2.b, r/t when the support check box is checked),
 // the radii, the steel (the user steel dialog for grade 36), element length
 // and bracing spacing with the bracing checks, the sheeting fields and
-// roofAngle. Compute stays disabled whatever the outcome: only a confirmed
-// section window enables it.
-AcceptOutcome AcceptInput(const MainWindowTexts& texts, DesignInput& input,
-                          const InputEnvironment& env, UserInterface& ui);
+// roofAngle. Done: open the section window. A stop says why not (when
+// several proportions fail, the ones before the last are told as the step
+// goes and the last is the stop); a cancellation when the user declined the
+// uneven bracing or left the user steel dialog. Compute stays disabled
+// whatever the outcome: only a confirmed section window enables it.
+Step AcceptInput(const MainWindowTexts& texts, DesignInput& input, const InputEnvironment& env, UserInterface& ui);
 
 // Text12 losing the focus: a spacing not below the element length is replaced
 // by the length (box and field) with the notice "<s>mm to za duży ...".

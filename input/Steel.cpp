@@ -125,37 +125,27 @@ UserSteel UserSteelDialogTexts(const UserSteelFileReading& reading, const Number
     return dialog;
 }
 
-bool TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale,
+Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale,
                          UserInterface& ui) {
     input.steelName = dialog.name;
     input.fyb = ParseReal(dialog.fybText, ui, locale);
     input.fu = ParseReal(dialog.fuText, ui, locale);
-    if (!(input.fyb < input.fu)) {
-        ui.showMessage({kFybBelowFuText, MessageIcon::None, ""});
-        return false;
-    }
+    if (!(input.fyb < input.fu)) return Stop{{kFybBelowFuText, MessageIcon::None, ""}};
     // Every resistance divides by fyb (epsilon, slenderness): a zero or
     // negative yield strength would give no result an engineer could sign.
-    if (!(input.fyb > 0)) {
-        ui.showMessage({kFybPositiveText, MessageIcon::None, ""});
-        return false;
-    }
-    return true;
+    if (!(input.fyb > 0)) return Stop{{kFybPositiveText, MessageIcon::None, ""}};
+    return Done{};
 }
 
-SteelOutcome TakeSteel(DesignInput& input, int selectedListIndex, const InputEnvironment& env,
-                       UserInterface& ui) {
+Step TakeSteel(DesignInput& input, int selectedListIndex, const InputEnvironment& env, UserInterface& ui) {
     if (selectedListIndex >= 0) input.steelGrade = static_cast<std::int16_t>(selectedListIndex + 1);
-    if (!IsSteelGrade(input.steelGrade)) {
-        ui.showMessage({kNoSteelSelectedText, MessageIcon::Error, "UWAGA:"});
-        return SteelOutcome::Refused;
-    }
+    if (!IsSteelGrade(input.steelGrade)) return Stop{{kNoSteelSelectedText, MessageIcon::Error, "UWAGA:"}};
     const SteelGrade& grade = SteelGradeAt(input.steelGrade);
     input.steelName = grade.name;
     if (input.steelGrade != UserSteelGrade) {
         input.fyb = grade.fyb;
         input.fu = grade.fu;
-        return SteelOutcome::Taken;
+        return Done{};
     }
 
     const UserSteelFileReading reading = ReadUserSteelFile(env.userSteelFile);
@@ -164,30 +154,33 @@ SteelOutcome TakeSteel(DesignInput& input, int selectedListIndex, const InputEnv
 
     // The fields the continue button last found valid: when the dialog closes
     // with exactly these, they are not taken (and their notices not shown) again.
+    // While the dialog is open its commands tell a refusal at once: the user
+    // corrects the fields in the dialog.
     std::optional<DialogFields> confirmed;
     dialog.save = [&](const UserSteel& d) {
         confirmed.reset();
-        if (!TakeUserSteelFields(d, input, env.locale, ui)) return;
+        const Step taken = TakeUserSteelFields(d, input, env.locale, ui);
+        if (!taken.ok()) return TellStop(ui, taken);
         if (auto failure =
                 WriteUserSteelFile(env.userSteelFile, {input.steelName, input.fyb, input.fu}))
             ui.showMessage(*failure);
     };
     dialog.proceed = [&](const UserSteel& d) {
-        const bool ok = TakeUserSteelFields(d, input, env.locale, ui);
-        if (ok)
+        const Step taken = TakeUserSteelFields(d, input, env.locale, ui);
+        TellStop(ui, taken);
+        if (taken.ok())
             confirmed = FieldsOf(d);
         else
             confirmed.reset();
-        return ok;
+        return taken.ok();
     };
 
     const bool closed = ui.editUserSteel(dialog);
     dialog.save = nullptr;
     dialog.proceed = nullptr;
-    if (!closed) return SteelOutcome::Cancelled;
-    if (confirmed && *confirmed == FieldsOf(dialog)) return SteelOutcome::Taken;
-    return TakeUserSteelFields(dialog, input, env.locale, ui) ? SteelOutcome::Taken
-                                                              : SteelOutcome::Refused;
+    if (!closed) return Cancellation{};
+    if (confirmed && *confirmed == FieldsOf(dialog)) return Done{};
+    return TakeUserSteelFields(dialog, input, env.locale, ui);
 }
 
 bool IsUserSteelNumberKey(char32_t key) {

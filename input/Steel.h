@@ -9,6 +9,7 @@
 #include "input/MainWindowTexts.h"
 #include "input/NumberText.h"
 #include "input/SteelTable.h"
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 
 // The steel of the purlin: the grade chosen in the steel box, or the user
@@ -79,26 +80,21 @@ std::optional<Message> WriteUserSteelFile(const std::filesystem::path& file,
 // empty.
 UserSteel UserSteelDialogTexts(const UserSteelFileReading& reading, const NumberLocale& locale);
 
-enum class SteelOutcome {
-    Taken,      // steelGrade, steelName, fyb and fu are set
-    Refused,    // a message said why; the command stops
-    Cancelled,  // the user left the user steel dialog; the command stops
-};
-
 // TakeSteel, the steel step of the Accept command.
 // `selectedListIndex` is the 0-based selection of the steel box, -1 for none
 // (the stored steelGrade then stays). Grades 1..35 take their table values.
 // Grade 36 opens the user steel dialog; the values typed are taken into the
 // design whether or not the dialog is later left. Without a valid grade the
 // step is refused with kNoSteelSelectedText (error icon, "UWAGA:") rather than
-// going on with strengths of some earlier design.
-SteelOutcome TakeSteel(DesignInput& input, int selectedListIndex, const InputEnvironment& env,
-                       UserInterface& ui);
+// going on with strengths of some earlier design. Done when steelGrade,
+// steelName, fyb and fu are set; a stop says why not (the command stops); a
+// cancellation when the user left the user steel dialog.
+Step TakeSteel(DesignInput& input, int selectedListIndex, const InputEnvironment& env, UserInterface& ui);
 
 // Takes the dialog's three fields into the design (ParseReal for the numbers,
-// with its notices) and checks them: fyb > 0 and fyb < fu. Returns false after
-// showing the message of the first failed condition; the values stay taken.
-bool TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale,
+// with its notices) and checks them: fyb > 0 and fyb < fu. A stop with the
+// message of the first failed condition; the values stay taken.
+Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale,
                          UserInterface& ui);
 
 // Key filter of the dialog's two number boxes: digits, '-', '+', '.' and ','

@@ -125,7 +125,10 @@ int ReadAndCheckInput(BatchSession& s) {
         TellStop(s.ui, refreshed);
         return kExitStopped;
     }
-    if (AcceptInput(s.texts, s.design, s.env, s.ui) != AcceptOutcome::OpenSectionWindow) return kExitStopped;
+    if (const Step accepted = AcceptInput(s.texts, s.design, s.env, s.ui); !accepted.ok()) {
+        TellStop(s.ui, accepted);
+        return kExitStopped;
+    }
     const Outcome<NormalLoads> loads = ReadLoads(s.texts, s.design, s.env.locale, s.ui);
     if (!loads.ok()) {
         TellStop(s.ui, loads);

@@ -30,13 +30,18 @@ protected:
     InputEnvironment env;
     RecordingUserInterface ui;
 
-    AcceptOutcome accept() { return AcceptInput(texts, input, env, ui); }
+    // As the window's Accept: a stop is told once the step ended.
+    Step accept() {
+        Step accepted = AcceptInput(texts, input, env, ui);
+        TellStop(ui, accepted);
+        return accepted;
+    }
 };
 
 }  // namespace
 
 TEST_F(accept_checks, the_test_design_passes_silently) {
-    EXPECT_EQ(accept(), AcceptOutcome::OpenSectionWindow);
+    EXPECT_TRUE(accept().ok());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.questions.empty());
 }
@@ -83,10 +88,9 @@ TEST_F(accept_checks, section_proportions_by_shape) {
         texts.Text3[0] = row.r;
         texts.chkSpraw_podp = row.supportChecked;
         ui.messages.clear();
-        const AcceptOutcome outcome = accept();
+        const Step outcome = accept();
         EXPECT_EQ(CheckTexts(ui), row.expected);
-        EXPECT_EQ(outcome, row.expected.empty() ? AcceptOutcome::OpenSectionWindow
-                                                : AcceptOutcome::Stopped);
+        EXPECT_EQ(outcome.ok(), row.expected.empty());
         for (const Message& m : ui.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
     }
 }
@@ -97,7 +101,7 @@ TEST_F(accept_checks, a_stop_keeps_the_fields_read_before_it_and_no_later_ones) 
     texts.Text3[1] = "7";         // radii come after it
     texts.Text10 = "5000";        // element length too
     texts.Text4[10] = "30";       // sheeting too
-    EXPECT_EQ(accept(), AcceptOutcome::Stopped);
+    EXPECT_FALSE(accept().ok());
     EXPECT_NEAR(input.thickness, 2.5f, kTolerance);
     EXPECT_NEAR(input.dimC, 13.0f, kTolerance);
     EXPECT_NEAR(input.radii[1], 3.0f, kTolerance);
@@ -107,7 +111,7 @@ TEST_F(accept_checks, a_stop_keeps_the_fields_read_before_it_and_no_later_ones) 
 
 TEST_F(accept_checks, an_empty_width_gives_the_notice_and_then_fails_5_2_a) {
     texts.Text4[1] = "";
-    EXPECT_EQ(accept(), AcceptOutcome::Stopped);
+    EXPECT_FALSE(accept().ok());
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0], (Message{"Puste pole - Przyjęto wartość ZERO", MessageIcon::Warning,
                                        "UWAGA"}));
@@ -142,7 +146,7 @@ TEST_F(accept_checks, values_the_section_step_cannot_use_are_refused) {
         texts = ShowDesignInput(input, {});
         row.change(texts, input);
         ui.messages.clear();
-        EXPECT_EQ(accept(), AcceptOutcome::Stopped);
+        EXPECT_FALSE(accept().ok());
         EXPECT_EQ(CheckTexts(ui), std::vector<std::string>{row.expected});
     }
 }
@@ -178,7 +182,7 @@ TEST_F(accept_checks, bracing_spacing_against_the_length) {
         ui.messages.clear();
         ui.questions.clear();
         ui.okCancelAnswers = {row.answer};
-        const AcceptOutcome outcome = accept();
+        const Step outcome = accept();
         EXPECT_EQ(CheckTexts(ui), row.expected);
         EXPECT_EQ(!ui.questions.empty(), row.asked);
         if (row.asked) {
@@ -186,7 +190,7 @@ TEST_F(accept_checks, bracing_spacing_against_the_length) {
                       (Message{kUnevenBracingQuestion, MessageIcon::Warning, "UWAGA:"}));
         }
         const bool passes = row.expected.empty() && (!row.asked || row.answer);
-        EXPECT_EQ(outcome, passes ? AcceptOutcome::OpenSectionWindow : AcceptOutcome::Stopped);
+        EXPECT_EQ(outcome.ok(), passes);
     }
 }
 
@@ -194,7 +198,7 @@ TEST_F(accept_checks, integer_boxes_that_are_not_integers_stop_with_the_field_na
     input.bracingCount = 1;
     texts.Text12 = "3000";
     texts.Text10 = "6000 mm";
-    EXPECT_EQ(accept(), AcceptOutcome::Stopped);
+    EXPECT_FALSE(accept().ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "Pole „Długość elementu”: podany ciąg znaków nie tworzy liczby całkowitej");
@@ -203,7 +207,7 @@ TEST_F(accept_checks, integer_boxes_that_are_not_integers_stop_with_the_field_na
     ui.messages.clear();
     texts.Text10 = "5999,5";  // a half goes to the even neighbour
     texts.Text12 = "3000";
-    EXPECT_EQ(accept(), AcceptOutcome::OpenSectionWindow);
+    EXPECT_TRUE(accept().ok());
     EXPECT_EQ(input.elementLength, 6000);
 }
 
@@ -212,7 +216,7 @@ TEST_F(accept_checks, sheeting_fields_and_roof_angle_are_taken_last) {
     texts.Text4[9] = "1 234";
     texts.Text4[10] = "25";
     texts.Text16 = "0,88";
-    EXPECT_EQ(accept(), AcceptOutcome::OpenSectionWindow);
+    EXPECT_TRUE(accept().ok());
     EXPECT_NEAR(input.roofWidth, 15000.0f, kTolerance);
     EXPECT_NEAR(input.sheetInertia, 1234.0f, kTolerance);
     EXPECT_NEAR(input.sheetThickness, 0.88f, kTolerance);
@@ -226,7 +230,7 @@ TEST_F(accept_checks, user_steel_opens_its_dialog_in_the_steel_step) {
     texts.cmbStal = UserSteelGrade - 1;
     ui.userSteelAnswer = false;
     texts.Text10 = "5000";
-    EXPECT_EQ(accept(), AcceptOutcome::Stopped);
+    EXPECT_FALSE(accept().ok());
     EXPECT_EQ(ui.userSteelCalls, 1);
     EXPECT_EQ(input.steelGrade, UserSteelGrade);
     EXPECT_EQ(input.elementLength, 6000);  // the step after the steel did not run

@@ -105,7 +105,7 @@ TEST(main_window_texts, reading_the_shown_design_back_reproduces_it) {
         RecordingUserInterface ui;
         InputEnvironment env{{separator}, {}};
         ASSERT_TRUE(RefreshInput(texts, read, env.locale, ui).ok());
-        ASSERT_EQ(AcceptInput(texts, read, env, ui), AcceptOutcome::OpenSectionWindow);
+        ASSERT_TRUE(AcceptInput(texts, read, env, ui).ok());
         ASSERT_TRUE(ReadLoads(texts, read, env.locale, ui).ok());
         ASSERT_TRUE(TakeComputeFields(texts, read, env.locale).ok());
         EXPECT_TRUE(ui.messages.empty());
@@ -135,7 +135,7 @@ TEST(main_window_texts, shipped_design_reads_back_without_a_message) {
     MainWindowTexts texts = ShowDesignInput(design, {});
     const InputEnvironment env{{}, data / "Istal.txt"};
     ASSERT_TRUE(RefreshInput(texts, design, env.locale, ui).ok());
-    ASSERT_EQ(AcceptInput(texts, design, env, ui), AcceptOutcome::OpenSectionWindow);
+    ASSERT_TRUE(AcceptInput(texts, design, env, ui).ok());
     ASSERT_TRUE(ReadLoads(texts, design, env.locale, ui).ok());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ShowDesignInput(design, {}), ShowDesignInput(started, {}));

@@ -52,7 +52,7 @@ TEST(steel_table, entries_give_name_and_strengths_in_list_order) {
         SCOPED_TRACE(row.index);
         DesignInput input;
         RecordingUserInterface ui;
-        EXPECT_EQ(TakeSteel(input, row.index - 1, {}, ui), SteelOutcome::Taken);
+        EXPECT_TRUE(TakeSteel(input, row.index - 1, {}, ui).ok());
         EXPECT_EQ(input.steelGrade, row.index);
         EXPECT_EQ(input.steelName, row.name);
         EXPECT_NEAR(input.fyb, row.fyb, kStrengthTolerance);
@@ -69,14 +69,15 @@ TEST(steel_table, without_selection_the_stored_grade_stays_and_an_invalid_one_is
     DesignInput input;
     input.steelGrade = 33;
     RecordingUserInterface ui;
-    EXPECT_EQ(TakeSteel(input, -1, {}, ui), SteelOutcome::Taken);
+    EXPECT_TRUE(TakeSteel(input, -1, {}, ui).ok());
     EXPECT_NEAR(input.fu, 430, kStrengthTolerance);
 
     input.steelGrade = 40;
     input.fyb = 235;
-    EXPECT_EQ(TakeSteel(input, -1, {}, ui), SteelOutcome::Refused);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], (Message{kNoSteelSelectedText, MessageIcon::Error, "UWAGA:"}));
+    const Step refused = TakeSteel(input, -1, {}, ui);
+    ASSERT_TRUE(refused.stopped());
+    EXPECT_EQ(refused.stop().message, (Message{kNoSteelSelectedText, MessageIcon::Error, "UWAGA:"}));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(user_steel_file, save_and_read_back_keep_name_with_comma_and_polish_letters) {
@@ -179,13 +180,18 @@ protected:
         env.userSteelFile = folder.path() / kUserSteelFileName;
         WriteBytes(env.userSteelFile, "S450GD+Z\r\n450\r\n510\r\n");
     }
-    SteelOutcome takeUserSteel() { return TakeSteel(input, UserSteelGrade - 1, env, ui); }
+    // As the Accept command's shell: a stop is told once the step ended.
+    Step takeUserSteel() {
+        Step taken = TakeSteel(input, UserSteelGrade - 1, env, ui);
+        TellStop(ui, taken);
+        return taken;
+    }
 };
 
 TEST_F(user_steel_dialog, confirming_unchanged_takes_the_file_values) {
     UserSteel shown;
     ui.onUserSteel = [&](UserSteel& d) { shown = d; };
-    EXPECT_EQ(takeUserSteel(), SteelOutcome::Taken);
+    EXPECT_TRUE(takeUserSteel().ok());
     EXPECT_EQ(shown.name, "S450GD+Z");
     EXPECT_EQ(shown.fybText, "450");
     EXPECT_EQ(shown.fuText, "510");
@@ -200,16 +206,16 @@ TEST_F(user_steel_dialog, fyb_must_be_strictly_below_fu_and_above_zero) {
     struct Row {
         const char* fyb;
         const char* fu;
-        SteelOutcome outcome;
+        bool taken;
         const char* message;  // nullptr: none
     };
     const Row rows[] = {
-        {"355", "355", SteelOutcome::Refused, kFybBelowFuText},
-        {"355", "356", SteelOutcome::Taken, nullptr},
-        {"355,5", "356", SteelOutcome::Taken, nullptr},
-        {"400", "356", SteelOutcome::Refused, kFybBelowFuText},
-        {"0", "356", SteelOutcome::Refused, kFybPositiveText},
-        {"-10", "356", SteelOutcome::Refused, kFybPositiveText},
+        {"355", "355", false, kFybBelowFuText},
+        {"355", "356", true, nullptr},
+        {"355,5", "356", true, nullptr},
+        {"400", "356", false, kFybBelowFuText},
+        {"0", "356", false, kFybPositiveText},
+        {"-10", "356", false, kFybPositiveText},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.fyb) + " / " + row.fu);
@@ -219,7 +225,7 @@ TEST_F(user_steel_dialog, fyb_must_be_strictly_below_fu_and_above_zero) {
             d.fybText = row.fyb;
             d.fuText = row.fu;
         };
-        EXPECT_EQ(takeUserSteel(), row.outcome);
+        EXPECT_EQ(takeUserSteel().ok(), row.taken);
         // The typed values are in the design whatever the outcome.
         EXPECT_EQ(input.steelName, "Moja");
         EXPECT_NEAR(input.fu, std::stof(row.fu), kStrengthTolerance);
@@ -241,7 +247,7 @@ TEST_F(user_steel_dialog, continue_button_keeps_the_dialog_open_until_fyb_is_bel
         d.fuText = "470";
         closes.push_back(d.proceed(d));
     };
-    EXPECT_EQ(takeUserSteel(), SteelOutcome::Taken);
+    EXPECT_TRUE(takeUserSteel().ok());
     EXPECT_EQ(closes, (std::vector<bool>{false, true}));
     // One notice for the refused attempt; the accepted fields are not taken again.
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -256,13 +262,13 @@ TEST_F(user_steel_dialog, save_button_writes_the_file_and_survives_a_new_start) 
         d.fuText = "400";
         d.save(d);
     };
-    EXPECT_EQ(takeUserSteel(), SteelOutcome::Taken);
+    EXPECT_TRUE(takeUserSteel().ok());
     EXPECT_EQ(FileBytes(env.userSteelFile), "Stal, w\xb3\x61sna\r\n320\r\n400\r\n");
 
     UserSteel reopened;
     ui.onUserSteel = [&](UserSteel& d) { reopened = d; };
     DesignInput next;
-    TakeSteel(next, UserSteelGrade - 1, env, ui);
+    EXPECT_TRUE(TakeSteel(next, UserSteelGrade - 1, env, ui).ok());
     EXPECT_EQ(reopened.name, "Stal, własna");
     EXPECT_EQ(next.steelName, "Stal, własna");
     EXPECT_NEAR(next.fyb, 320, kStrengthTolerance);
@@ -275,7 +281,7 @@ TEST_F(user_steel_dialog, save_refuses_a_steel_that_continue_would_refuse) {
         d.save(d);
         d.fuText = "600";
     };
-    EXPECT_EQ(takeUserSteel(), SteelOutcome::Taken);
+    EXPECT_TRUE(takeUserSteel().ok());
     EXPECT_EQ(FileBytes(env.userSteelFile), "S450GD+Z\r\n450\r\n510\r\n");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, kFybBelowFuText);
@@ -283,7 +289,7 @@ TEST_F(user_steel_dialog, save_refuses_a_steel_that_continue_would_refuse) {
 
 TEST_F(user_steel_dialog, missing_file_is_reported_and_the_empty_dialog_cannot_be_confirmed) {
     std::filesystem::remove(env.userSteelFile);
-    EXPECT_EQ(takeUserSteel(), SteelOutcome::Refused);
+    EXPECT_TRUE(takeUserSteel().stopped());
     ASSERT_GE(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages.front().caption, kUserSteelCaption);
     EXPECT_EQ(ui.messages.back(), (Message{kFybBelowFuText, MessageIcon::None, ""}));
@@ -291,7 +297,7 @@ TEST_F(user_steel_dialog, missing_file_is_reported_and_the_empty_dialog_cannot_b
 
 TEST_F(user_steel_dialog, leaving_the_dialog_stops_the_step) {
     ui.userSteelAnswer = false;
-    EXPECT_EQ(takeUserSteel(), SteelOutcome::Cancelled);
+    EXPECT_TRUE(takeUserSteel().cancelled());
     EXPECT_EQ(ui.userSteelCalls, 1);
     EXPECT_TRUE(ui.messages.empty());
 }

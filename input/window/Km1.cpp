@@ -617,7 +617,9 @@ void Km1::applyLayout() {
 
 void Km1::refresh() {
     MainWindowTexts t = texts();
-    RefreshInput(t, session_.design, session_.locale, ui_);
+    // Each refused box was told as the refresh read it; Compute waits for
+    // the next Accept whatever the outcome.
+    TellStop(ui_, RefreshInput(t, session_.design, session_.locale, ui_));
     showTexts(t);
     compute_.refreshed();
     applyLayout();
@@ -655,7 +657,10 @@ void Km1::acceptCommand() {
     applyLayout();
     const MainWindowTexts t = texts();
     InputEnvironment env{session_.locale, session_.programFolder / kUserSteelFileName};
-    if (AcceptInput(t, session_.design, env, ui_) != AcceptOutcome::OpenSectionWindow) return;
+    if (const Step accepted = AcceptInput(t, session_.design, env, ui_); !accepted.ok()) {
+        TellStop(ui_, accepted);
+        return;
+    }
     if (commands_.openSection && commands_.openSection(this, session_.design, ui_)) compute_.sectionConfirmed();
     applyLayout();
 }

@@ -68,7 +68,7 @@ TEST(Km1, FillAcceptComputeAndExitKeepTheDesign) {
     };
     commands.compute = [&](QWidget*, MainWindowTexts& texts, DesignInput& design, UserInterface& u) {
         ++computations;
-        RefreshInput(texts, design, session.locale, u);
+        TellStop(u, RefreshInput(texts, design, session.locale, u));
         design.header2 = "Z okna wyników";  // the results window's header dialog
         ComputeAnswer answer;
         answer.eccentricities = LoadEccentricities{};

@@ -65,7 +65,7 @@ Real CornerProjection(const OutlineWall& arc) {
     return std::fabs(2 * arc.radius() * std::sin(quarter)) * std::cos(quarter);
 }
 
-bool ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui,
+Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui,
                           PlaneElementTable& table, std::ostream* trace) {
     table = {};
     const int n = outline.wallCount;
@@ -87,10 +87,7 @@ bool ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& 
             break;
         case 2:
             e.limit = FlangeLimit(v, n);
-            if (e.limit == 0) {
-                ui.showMessage({kUndefinedFlangeWall, MessageIcon::Error, "UWAGA"});
-                return false;
-            }
+            if (e.limit == 0) return Stop{{kUndefinedFlangeWall, MessageIcon::Error, "UWAGA"}};
             start = Moved(start, theta, -ProjectionAt(outline, v - 1));
             end = Moved(end, theta, ProjectionAt(outline, v + 1));
             break;
@@ -116,7 +113,7 @@ bool ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& 
         if (trace) TraceRow(e, *trace);
         if (e.limit > 0) WarnWhenSlender(e, t, ui);
     }
-    return true;
+    return Done{};
 }
 
 void FindStiffenerGroups(const SectionOutline& outline, StiffenerGroups& groups, NotionalWidths& widths) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
@@ -82,10 +83,10 @@ inline constexpr const char* kLipTooShort =
 // Builds the plane-element table and warns (error icon, caption "UWAGA") for
 // every element with b_p / t above its limit (free edge 50; flange 60 with a
 // single edge fold, 90 with a double one; web 500); the walk goes on after a
-// warning. A flange at a position that fits neither limit stops the walk with
-// "Nieokreslona scianka typu 2" (error icon, "UWAGA") and returns false.
+// warning. A flange at a position that fits neither limit stops the walk: a
+// stop with "Nieokreslona scianka typu 2" (error icon, "UWAGA").
 // Trace: one line per row, class then start and end point.
-bool ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui,
+Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui,
                           PlaneElementTable& table, std::ostream* trace = nullptr);
 
 // Groups the stiffener walls (a wall with a stiffener role opens a group;

@@ -133,10 +133,9 @@ void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperti
     });
 }
 
-bool CheckOrientation(const SectionOutline& outline, const SectionProperties& props, UserInterface& ui) {
-    if (outline.shapeCode != ShapeLippedZ || !(props.Iy > props.Ix)) return true;
-    ui.showMessage({kStrongAxisMessageText, MessageIcon::Error, "Uwaga:"});
-    return false;
+Step CheckOrientation(const SectionOutline& outline, const SectionProperties& props) {
+    if (outline.shapeCode != ShapeLippedZ || !(props.Iy > props.Ix)) return Done{};
+    return Stop{{kStrongAxisMessageText, MessageIcon::Error, "Uwaga:"}};
 }
 
 void ComputePrincipalAngle(SectionProperties& props) {
@@ -184,8 +183,7 @@ void ComputeAverageYieldStrength(const SectionOutline& outline, const DesignInpu
     props.fya = props.area > 0 ? input.fyb + (input.fu - input.fyb) * k * n * t * t / props.area : input.fyb;
 }
 
-bool ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props,
-                         UserInterface& ui) {
+Step ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props) {
     outline = BuildSectionOutline(input);
     props = SectionProperties{};
     const Real t = input.thickness;
@@ -193,11 +191,11 @@ bool ComputeGrossSection(const DesignInput& input, SectionOutline& outline, Sect
     ShiftToCentroid(outline, props);
     ComputeOuterBox(outline, t, props);
     ComputeSecondMoments(outline, t, props);
-    if (!CheckOrientation(outline, props, ui)) return false;
+    if (Step oriented = CheckOrientation(outline, props); !oriented.ok()) return oriented;
     ComputePrincipalAngle(props);
     ComputeShearCentreAndWarping(outline, t, props);
     ComputeRadiiOfGyration(outline.shapeCode, props);
     WidenDrawingBoxByShearCentre(props);
     ComputeAverageYieldStrength(outline, input, props);
-    return true;
+    return Done{};
 }

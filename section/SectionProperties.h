@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "input/Outcome.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
 
@@ -86,9 +87,9 @@ void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperti
 // The three-line text of the orientation check of shape 10.
 extern const char* const kStrongAxisMessageText;
 
-// Shape 10 only: when Iy > Ix tells the user (error icon, caption "Uwaga:")
-// and returns false; the section step then stops. True for the other shapes.
-bool CheckOrientation(const SectionOutline& outline, const SectionProperties& props, UserInterface& ui);
+// Shape 10 only: a stop when Iy > Ix (error icon, caption "Uwaga:"); the
+// section step then stops. Done for the other shapes.
+Step CheckOrientation(const SectionOutline& outline, const SectionProperties& props);
 
 // principalAngle: 0 when Ixy is exactly 0, π/4 when Ix and Iy are within
 // 0.05 % of their sum, else -½·atan(2·Ixy / (Ix - Iy)).
@@ -116,6 +117,5 @@ void ComputeAverageYieldStrength(const SectionOutline& outline, const DesignInpu
 // step without the free-flange and plane-element steps: outline, area and
 // centroid, shift, outer box, second moments, orientation check, principal
 // angle, shear centre and warping, radii of gyration, drawing box, fya.
-// Returns false when the orientation check stopped it (the message is shown).
-bool ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props,
-                         UserInterface& ui);
+// A stop when the orientation check stopped it.
+Step ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props);

@@ -65,14 +65,12 @@ Real RequiredShearStiffness(const DesignInput& input, const SectionProperties& p
     return 70 * (warping + torsion + bending) / (h * h) / 1000;
 }
 
-SectionStepStatus RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& model,
-                                 SectionTrace* trace) {
+Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& model, SectionTrace* trace) {
     model = SectionModel{};
     model.shapeCode = input.shapeCode;
     if (!IsOfferedShape(input.shapeCode)) {
-        ui.showMessage({"Nieznany kształt przekroju: " + std::to_string(input.shapeCode), MessageIcon::Error,
-                        "UWAGA"});
-        return model.status = SectionStepStatus::UnknownShape;
+        model.status = SectionStepStatus::UnknownShape;
+        return Stop{{"Nieznany kształt przekroju: " + std::to_string(input.shapeCode), MessageIcon::Error, "UWAGA"}};
     }
     const Real t = input.thickness;
     SectionOutline& outline = model.outline;
@@ -85,14 +83,19 @@ SectionStepStatus RunSectionStep(const DesignInput& input, UserInterface& ui, Se
     }
     {
         TraceText geomDod(Member(trace, &SectionTrace::geomDod));
-        if (!ComputePlaneElements(outline, t, ui, model.planeElements, geomDod.stream()))
-            return model.status = SectionStepStatus::UndefinedFlangeWall;
+        if (Step plane = ComputePlaneElements(outline, t, ui, model.planeElements, geomDod.stream()); !plane.ok()) {
+            model.status = SectionStepStatus::UndefinedFlangeWall;
+            return plane;
+        }
     }
     {
         TraceText rxry(Member(trace, &SectionTrace::rxry));
         ComputeSecondMoments(outline, t, props, rxry.stream());
     }
-    if (!CheckOrientation(outline, props, ui)) return model.status = SectionStepStatus::WrongOrientation;
+    if (Step oriented = CheckOrientation(outline, props); !oriented.ok()) {
+        model.status = SectionStepStatus::WrongOrientation;
+        return oriented;
+    }
     ComputePrincipalAngle(props);
     ComputeShearCentreAndWarping(outline, t, props);
     ComputeRadiiOfGyration(input.shapeCode, props);
@@ -110,5 +113,6 @@ SectionStepStatus RunSectionStep(const DesignInput& input, UserInterface& ui, Se
 
     model.requiredShearStiffness = RequiredShearStiffness(input, props);
     model.sheetShearStiffness = SheetShearStiffness(input);
-    return model.status = SectionStepStatus::Completed;
+    model.status = SectionStepStatus::Completed;
+    return Done{};
 }

@@ -22,9 +22,9 @@ class UserInterface;
 enum class SectionStepStatus {
     NotRun,
     Completed,
-    UnknownShape,        // the shape code is none of 6, 7, 8, 10 (message shown)
-    UndefinedFlangeWall, // "Nieokreslona scianka typu 2" (message shown)
-    WrongOrientation,    // shape 10 with Iy > Ix (message shown; the window is not shown)
+    UnknownShape,        // the shape code is none of 6, 7, 8, 10
+    UndefinedFlangeWall, // "Nieokreslona scianka typu 2"
+    WrongOrientation,    // shape 10 with Iy > Ix (the window is not shown)
 };
 
 // The gross-section model that the checks read; held for the whole run and
@@ -70,9 +70,10 @@ Real RequiredShearStiffness(const DesignInput& input, const SectionProperties& p
 // second moments; the orientation check of shape 10; principal angle; shear
 // centre and warping; radii of gyration; the drawing box; stiffener groups and
 // notional widths; fya and the lip check; S and S_req. Warnings go to ui and
-// the step goes on; a stop leaves the values computed so far and returns its
-// status. When trace is given it receives the texts of the trace files.
-SectionStepStatus RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& model,
+// the step goes on; a stop leaves the values computed so far (model.status
+// names it) and is returned, not told. When trace is given it receives the
+// texts of the trace files.
+Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& model,
                                  SectionTrace* trace = nullptr);
 
 // One line of the section window: label, formatted value and unit, exactly as
@@ -100,16 +101,14 @@ std::vector<SectionWindowRow> SectionWindowRows(const SectionModel& model, char 
 
 inline constexpr const char* kSheetingTooSoft = "Za mała sztywnośc tarczy!";
 
-enum class SectionConfirmation { Confirmed, Refused };
-
 // The confirmation of the section window. Writes "Opis.cip" and "Geom.cip"
 // into workingFolder (diagnostic; a failure to write them does not matter
 // to the design and is only returned in writeErrors). Refuses with
 // kSheetingTooSoft (error icon, caption "UWAGA") when S_req ≥ S, when S or
-// S_req is not a finite number, or when the step did not complete; otherwise
-// Confirmed: the shell then saves the drawing as "Kmrysrob.bmp" and enables
-// the Compute command.
-SectionConfirmation ConfirmSection(const SectionModel& model, UserInterface& ui,
+// S_req is not a finite number, or when the step did not complete (a stop);
+// otherwise done: the shell then saves the drawing as "Kmrysrob.bmp" and
+// enables the Compute command.
+Step ConfirmSection(const SectionModel& model,
                                    const std::filesystem::path& workingFolder,
                                    std::vector<std::string>* writeErrors = nullptr);
 

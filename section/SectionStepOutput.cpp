@@ -95,7 +95,7 @@ std::vector<SectionWindowRow> SectionWindowRows(const SectionModel& model, char 
     return rows;
 }
 
-SectionConfirmation ConfirmSection(const SectionModel& model, UserInterface& ui,
+Step ConfirmSection(const SectionModel& model,
                                    const std::filesystem::path& workingFolder,
                                    std::vector<std::string>* writeErrors) {
     std::vector<std::string> errors;
@@ -108,11 +108,8 @@ SectionConfirmation ConfirmSection(const SectionModel& model, UserInterface& ui,
     // Written so that a value the formulas could not give (NaN, infinity)
     // never passes as stiff enough.
     const bool stiffEnough = model.isComplete() && std::isfinite(S) && std::isfinite(required) && required < S;
-    if (!stiffEnough) {
-        ui.showMessage({kSheetingTooSoft, MessageIcon::Error, "UWAGA"});
-        return SectionConfirmation::Refused;
-    }
-    return SectionConfirmation::Confirmed;
+    if (!stiffEnough) return Stop{{kSheetingTooSoft, MessageIcon::Error, "UWAGA"}};
+    return Done{};
 }
 
 std::vector<std::string> WriteSectionTraceFiles(const SectionTrace& trace,

@@ -147,10 +147,11 @@ int ReadAndCheckInput(BatchSession& s) {
 // The section step, the values of the section window and its confirmation.
 int RunSection(BatchSession& s) {
     SectionTrace trace;
-    const SectionStepStatus status = RunSectionStep(s.design, s.ui, s.section, &trace);
+    const Step step = RunSectionStep(s.design, s.ui, s.section, &trace);
+    TellStop(s.ui, step);
     for (const auto& error : WriteSectionTraceFiles(trace, s.folders.workingFolder, s.folders.programFolder))
         Warn(error);
-    if (status != SectionStepStatus::Completed) return kExitStopped;
+    if (!step.ok()) return kExitStopped;
 
     std::vector<std::string> lines{"", "Właściwości przekroju"};
     for (const auto& row : SectionWindowRows(s.section, '.')) lines.push_back("  " + row.text());
@@ -166,8 +167,10 @@ int RunSection(BatchSession& s) {
     const fs::path bitmap = s.folders.workingFolder / kSectionBitmapName;
     std::error_code ec;
     fs::remove(bitmap, ec);
-    if (ConfirmAndSaveSection(s.section, s.ui, s.folders.workingFolder) != SectionConfirmation::Confirmed)
+    if (const Step confirmed = ConfirmAndSaveSection(s.section, s.ui, s.folders.workingFolder); !confirmed.ok()) {
+        TellStop(s.ui, confirmed);
         return kExitStopped;
+    }
     if (!fs::is_regular_file(bitmap, ec)) s.pictureMissing = true;
     std::fprintf(s.out, "\nRysunek przekroju: %s\n", bitmap.string().c_str());
     std::fflush(s.out);

@@ -15,10 +15,11 @@ constexpr const char* kCaption = "Ordu: Uwaga!";
 bool OpenSection(QWidget* parent, OrduChain& chain, const MainWindowSession& session, const DesignInput& design,
                  UserInterface& ui) {
     SectionTrace trace;
-    const SectionStepStatus status = RunSectionStep(design, ui, chain.section, &trace);
+    const Step step = RunSectionStep(design, ui, chain.section, &trace);
+    TellStop(ui, step);
     for (const auto& error : WriteSectionTraceFiles(trace, session.workingFolder, session.programFolder))
         ui.showMessage({error, MessageIcon::Warning, kCaption});
-    if (status != SectionStepStatus::Completed) return false;
+    if (!step.ok()) return false;
     return ShowSectionWindow(parent, chain.section, ui, session.workingFolder);
 }
 

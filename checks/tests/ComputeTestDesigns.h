@@ -46,7 +46,7 @@ struct Prepared {
 
     explicit Prepared(const DesignInput& d) : input(d) {
         RecordingUserInterface quiet;
-        RunSectionStep(input, quiet, model);
+        (void)RunSectionStep(input, quiet, model);
         input.roofAngle = std::atan(input.roofSlope / 100.0f);
     }
     NormalLoads loads() const { return NormalRoofLoads(input); }

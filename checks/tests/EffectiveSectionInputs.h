@@ -18,7 +18,7 @@ using exampledesign::Sigma;
 inline SectionModel ModelOf(const DesignInput& in) {
     RecordingUserInterface ui;
     SectionModel model;
-    RunSectionStep(in, ui, model);
+    (void)RunSectionStep(in, ui, model);
     return model;
 }
 

@@ -298,7 +298,7 @@ TEST(SchemeSectionValues, WebAndShearCentreOfRealChannels) {
         SectionOutline outline;
         SectionProperties props;
         RecordingUserInterface ui;
-        ASSERT_TRUE(ComputeGrossSection(in, outline, props, ui)) << shape;
+        ASSERT_TRUE(ComputeGrossSection(in, outline, props).ok()) << shape;
         SchemeSectionValues v = SchemeSectionValuesOf(outline, props);
         const int web = shape == 7 ? 7 : 5;
         EXPECT_EQ(v.xWeb, outline.walls[web].x1()) << shape;

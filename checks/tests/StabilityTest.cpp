@@ -409,7 +409,7 @@ TEST(StabilityStages, SectionValuesFromTheSectionStep) {
         in.dimF = k.dimF;
         RecordingUserInterface ui;
         SectionModel model;
-        RunSectionStep(in, ui, model);
+        ASSERT_TRUE(RunSectionStep(in, ui, model).ok());
         ASSERT_TRUE(model.isComplete()) << k.shape;
         const StabilitySection s = StabilitySectionOf(model);
         const std::string what = "shape " + std::to_string(k.shape);

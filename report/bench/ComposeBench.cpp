@@ -56,7 +56,7 @@ struct ExampleReport {
                 input.gravityLoad[u] = cases[k - 1][1];
                 input.suctionLoad[u] = cases[k - 1][2];
             }
-        if (RunSectionStep(input, ui, section) != SectionStepStatus::Completed) return;
+        if (!RunSectionStep(input, ui, section).ok()) return;
         MainWindowTexts windowTexts = ShowDesignInput(input, {});
         ComputeEnvironment env;
         env.writeFiles = false;

@@ -95,7 +95,7 @@ TEST(computed_report, every_shape_composes_a_readable_report) {
                 s.endDistance = "50";
             };
             SectionModel model;
-            ASSERT_EQ(RunSectionStep(input, ui, model), SectionStepStatus::Completed);
+            ASSERT_TRUE(RunSectionStep(input, ui, model).ok());
             MainWindowTexts windowTexts = ShowDesignInput(input, {});
             ComputeEnvironment env;
             env.writeFiles = false;

@@ -81,7 +81,7 @@ inline ReportExample MakeReportExample(int language = LanguagePolish, int scheme
         s.SupportReaction = u % 2 ? 3.6f : 9.9f;
         s.EndDistance = 50;
     }
-    RunSectionStep(e.input, ui, e.section);
+    (void)RunSectionStep(e.input, ui, e.section);
     LoadReportTexts(e.texts, language, data, ui);
 
     const Real area = e.section.properties.area;

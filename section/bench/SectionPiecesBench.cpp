@@ -51,7 +51,7 @@ void BM_GrossSection(benchmark::State& state) {
     SectionOutline outline;
     SectionProperties props;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeGrossSection(in, outline, props, ui));
+        benchmark::DoNotOptimize(ComputeGrossSection(in, outline, props).ok());
         benchmark::ClobberMemory();
     }
 }
@@ -61,7 +61,7 @@ void BM_ShearCentreAndWarping(benchmark::State& state) {
     SilentUserInterface ui;
     SectionOutline outline;
     SectionProperties props;
-    ComputeGrossSection(in, outline, props, ui);
+    if (!ComputeGrossSection(in, outline, props).ok()) return;
     for (auto _ : state) {
         ComputeShearCentreAndWarping(outline, in.thickness, props);
         benchmark::DoNotOptimize(props.Iw);

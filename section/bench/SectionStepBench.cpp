@@ -22,7 +22,7 @@ void SectionStepWithoutTrace(benchmark::State& state) {
     RecordingUserInterface ui;
     SectionModel model;
     for (auto _ : state) {
-        RunSectionStep(input, ui, model);
+        benchmark::DoNotOptimize(RunSectionStep(input, ui, model).ok());
         benchmark::DoNotOptimize(model.requiredShearStiffness);
     }
     state.SetLabel("shape " + std::to_string(state.range(0)));
@@ -34,7 +34,7 @@ void SectionStepWithTraceTexts(benchmark::State& state) {
     SectionModel model;
     for (auto _ : state) {
         SectionTrace trace;
-        RunSectionStep(input, ui, model, &trace);
+        benchmark::DoNotOptimize(RunSectionStep(input, ui, model, &trace).ok());
         benchmark::DoNotOptimize(trace.rxry.size());
     }
     state.SetLabel("shape " + std::to_string(state.range(0)));

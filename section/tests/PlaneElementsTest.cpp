@@ -48,7 +48,7 @@ TEST(PlaneElements, ChannelWebRunsBetweenTheCornerMidpoints) {
     RecordingUserInterface ui;
     PlaneElementTable table;
     std::ostringstream trace;
-    ASSERT_TRUE(ComputePlaneElements(CentroidalOutline(in), in.thickness, ui, table, &trace));
+    ASSERT_TRUE(ComputePlaneElements(CentroidalOutline(in), in.thickness, ui, table, &trace).ok());
     EXPECT_TRUE(ui.messages.empty());
     ASSERT_EQ(table.count, 3);
     const std::vector<std::pair<int, Real>> expected = {{3, 2}, {5, 3}, {7, 2}};
@@ -69,7 +69,7 @@ TEST(PlaneElements, SigmaWebIsOneElementAcrossTheStiffener) {
     const SectionOutline outline = CentroidalOutline(in);
     RecordingUserInterface ui;
     PlaneElementTable table;
-    ASSERT_TRUE(ComputePlaneElements(outline, in.thickness, ui, table));
+    ASSERT_TRUE(ComputePlaneElements(outline, in.thickness, ui, table).ok());
     ASSERT_EQ(table.count, 3);
     const PlaneElement& web = table.rows[2];
     EXPECT_EQ(web.firstWall, 5);
@@ -106,7 +106,7 @@ TEST(PlaneElements, SlendernessWarnings) {
         SCOPED_TRACE(k.name);
         RecordingUserInterface ui;
         PlaneElementTable table;
-        EXPECT_TRUE(ComputePlaneElements(CentroidalOutline(k.input), k.input.thickness, ui, table));
+        EXPECT_TRUE(ComputePlaneElements(CentroidalOutline(k.input), k.input.thickness, ui, table).ok());
         EXPECT_EQ(Texts(ui), k.texts);
         for (const Message& m : ui.messages) {
             EXPECT_EQ(m.icon, MessageIcon::Error);
@@ -121,9 +121,10 @@ TEST(PlaneElements, FlangeAtAnUndefinedPositionStopsTheStep) {
     outline.walls[1].elementClass = 2;
     RecordingUserInterface ui;
     PlaneElementTable table;
-    EXPECT_FALSE(ComputePlaneElements(outline, 2, ui, table));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], (Message{"Nieokreslona scianka typu 2", MessageIcon::Error, "UWAGA"}));
+    const Step walked = ComputePlaneElements(outline, 2, ui, table);
+    ASSERT_TRUE(walked.stopped());
+    EXPECT_EQ(walked.stop().message, (Message{"Nieokreslona scianka typu 2", MessageIcon::Error, "UWAGA"}));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(PlaneElements, StiffenerGroupsAndNotionalWidthsPerShape) {

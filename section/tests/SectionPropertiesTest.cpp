@@ -28,7 +28,9 @@ struct GrossSection {
 
 GrossSection Compute(const DesignInput& in) {
     GrossSection g;
-    g.completed = ComputeGrossSection(in, g.outline, g.props, g.ui);
+    const Step computed = ComputeGrossSection(in, g.outline, g.props);
+    TellStop(g.ui, computed);
+    g.completed = computed.ok();
     return g;
 }
 

@@ -108,7 +108,7 @@ TEST(SectionStep, EveryShapeCompletesWithItsModelAndTraces) {
         RecordingUserInterface ui;
         SectionModel model;
         SectionTrace trace;
-        EXPECT_EQ(RunSectionStep(k.input, ui, model, &trace), SectionStepStatus::Completed);
+        EXPECT_EQ(steptest::RunAndTell(k.input, ui, model, &trace), SectionStepStatus::Completed);
         EXPECT_TRUE(model.isComplete());
         EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
         EXPECT_GT(model.properties.area, 0);
@@ -129,7 +129,7 @@ TEST(SectionStep, WarningsComeInTheOrderOfTheStepAndDoNotStopIt) {
     const DesignInput in = steptest::Channel(200, 150, 20, 2, 2);
     RecordingUserInterface ui;
     SectionModel model;
-    EXPECT_EQ(RunSectionStep(in, ui, model), SectionStepStatus::Completed);
+    EXPECT_EQ(steptest::RunAndTell(in, ui, model), SectionStepStatus::Completed);
     EXPECT_EQ(Texts(ui), (std::vector<std::string>{"Ścianka pozioma zbyt smukła", "Ścianka pozioma zbyt smukła",
                                                     "Nie spełniony warunek c>=0.2b\nUsztywnienie półki może być za "
                                                     "wiotkie."}));
@@ -141,7 +141,7 @@ TEST(SectionStep, ZBentTheWrongWayStopsAfterTheSlendernessWarnings) {
     in.dimH = 60;
     RecordingUserInterface ui;
     SectionModel model;
-    EXPECT_EQ(RunSectionStep(in, ui, model), SectionStepStatus::WrongOrientation);
+    EXPECT_EQ(steptest::RunAndTell(in, ui, model), SectionStepStatus::WrongOrientation);
     EXPECT_FALSE(model.isComplete());
     ASSERT_EQ(ui.messages.size(), 3u);
     EXPECT_EQ(ui.messages[0].text, "Ścianka pozioma zbyt smukła");
@@ -159,7 +159,7 @@ TEST(SectionStep, UnknownShapeStopsWithAMessage) {
     in.shapeCode = 9;
     RecordingUserInterface ui;
     SectionModel model;
-    EXPECT_EQ(RunSectionStep(in, ui, model), SectionStepStatus::UnknownShape);
+    EXPECT_EQ(steptest::RunAndTell(in, ui, model), SectionStepStatus::UnknownShape);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }
@@ -179,18 +179,17 @@ TEST(SectionStep, ConfirmationRefusesSheetingThatIsNotStifferThanRequired) {
         ScratchFolder folder("confirm");
         RecordingUserInterface ui;
         SectionModel model;
-        ASSERT_EQ(RunSectionStep(steptest::Channel(), ui, model), SectionStepStatus::Completed);
+        ASSERT_EQ(steptest::RunAndTell(steptest::Channel(), ui, model), SectionStepStatus::Completed);
         model.sheetShearStiffness = k.S;
         model.requiredShearStiffness = k.required;
         std::vector<std::string> errors;
-        const SectionConfirmation answer = ConfirmSection(model, ui, folder.path(), &errors);
-        EXPECT_EQ(answer, k.confirmed ? SectionConfirmation::Confirmed : SectionConfirmation::Refused);
+        const Step answer = ConfirmSection(model, folder.path(), &errors);
+        EXPECT_EQ(answer.ok(), k.confirmed);
         EXPECT_TRUE(errors.empty());
-        if (k.confirmed) {
-            EXPECT_TRUE(ui.messages.empty());
-        } else {
-            ASSERT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(ui.messages[0], (Message{"Za mała sztywnośc tarczy!", MessageIcon::Error, "UWAGA"}));
+        EXPECT_TRUE(ui.messages.empty());
+        if (!k.confirmed) {
+            ASSERT_TRUE(answer.stopped());
+            EXPECT_EQ(answer.stop().message, (Message{"Za mała sztywnośc tarczy!", MessageIcon::Error, "UWAGA"}));
         }
         // The two wall files are written either way, one line a wall.
         const TextFileLines opis = ReadCp1250Lines(folder.path() / "Opis.cip");
@@ -208,10 +207,11 @@ TEST(SectionStep, ConfirmationRefusesAStepThatDidNotComplete) {
     SectionModel model;
     DesignInput in = steptest::LippedZ(150, 150, 20);
     in.dimH = 60;
-    ASSERT_EQ(RunSectionStep(in, ui, model), SectionStepStatus::WrongOrientation);
+    ASSERT_EQ(steptest::RunAndTell(in, ui, model), SectionStepStatus::WrongOrientation);
     model.sheetShearStiffness = 1e6f;
-    EXPECT_EQ(ConfirmSection(model, ui, folder.path()), SectionConfirmation::Refused);
-    EXPECT_EQ(ui.messages.back().text, "Za mała sztywnośc tarczy!");
+    const Step answer = ConfirmSection(model, folder.path());
+    ASSERT_TRUE(answer.stopped());
+    EXPECT_EQ(answer.stop().message.text, "Za mała sztywnośc tarczy!");
 }
 
 TEST(SectionStep, TraceFilesGoToTheirFolders) {
@@ -220,7 +220,7 @@ TEST(SectionStep, TraceFilesGoToTheirFolders) {
     RecordingUserInterface ui;
     SectionModel model;
     SectionTrace trace;
-    ASSERT_EQ(RunSectionStep(steptest::Sigma(), ui, model, &trace), SectionStepStatus::Completed);
+    ASSERT_EQ(steptest::RunAndTell(steptest::Sigma(), ui, model, &trace), SectionStepStatus::Completed);
     EXPECT_TRUE(WriteSectionTraceFiles(trace, working.path(), program.path()).empty());
     for (const char* name : {"Geom1.cip", "Geom2.cip", "Geom_dod.kmi", "Rxry.cip", "Usztyw.kmi", "Szeroko.kmi"}) {
         SCOPED_TRACE(name);
@@ -244,7 +244,7 @@ TEST(SectionStep, TraceFilesGoToTheirFolders) {
 TEST(SectionStep, WindowRowsCarryTheLabelsAndUnitsOfTheWindow) {
     RecordingUserInterface ui;
     SectionModel model;
-    ASSERT_EQ(RunSectionStep(steptest::Channel(), ui, model), SectionStepStatus::Completed);
+    ASSERT_EQ(steptest::RunAndTell(steptest::Channel(), ui, model), SectionStepStatus::Completed);
     const std::vector<SectionWindowRow> rows = SectionWindowRows(model);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Pole przekroju A =", " cm2"},
@@ -288,7 +288,7 @@ TEST(SectionStep, WindowRowsCarryTheLabelsAndUnitsOfTheWindow) {
 TEST(SectionStep, ZRowsNameThePrincipalRadii) {
     RecordingUserInterface ui;
     SectionModel model;
-    ASSERT_EQ(RunSectionStep(steptest::LippedZ(), ui, model), SectionStepStatus::Completed);
+    ASSERT_EQ(steptest::RunAndTell(steptest::LippedZ(), ui, model), SectionStepStatus::Completed);
     const SectionWindowRow row = SectionWindowRows(model)[13];
     EXPECT_EQ(row.label, "Promienie bezwładności: iy ' = ");
     EXPECT_EQ(row.unit.substr(0, 12), " mm   iz' = ");

@@ -19,7 +19,7 @@ struct GrossSection {
 GrossSection Compute(const DesignInput& in) {
     GrossSection g;
     RecordingUserInterface ui;
-    EXPECT_TRUE(ComputeGrossSection(in, g.outline, g.props, ui));
+    EXPECT_TRUE(ComputeGrossSection(in, g.outline, g.props).ok());
     return g;
 }
 

@@ -378,10 +378,10 @@ bool SaveSectionBitmap(const SectionModel& model, const QString& path, QSize siz
     return RenderSectionImage(model, size).save(path, "BMP");
 }
 
-SectionConfirmation ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui,
-                                          const std::filesystem::path& workingFolder, QSize size) {
-    const SectionConfirmation answer = ConfirmSection(model, ui, workingFolder);
-    if (answer != SectionConfirmation::Confirmed) return answer;
+Step ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui, const std::filesystem::path& workingFolder,
+                           QSize size) {
+    const Step answer = ConfirmSection(model, workingFolder);
+    if (!answer.ok()) return answer;
     const std::filesystem::path file = workingFolder / kSectionBitmapName;
     if (!SaveSectionBitmap(model, QString::fromStdString(file.string()), size))
         ui.showMessage({"Nie można zapisać rysunku przekroju " + file.string(), MessageIcon::Error, "UWAGA"});

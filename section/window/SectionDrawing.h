@@ -14,7 +14,6 @@ class QPaintDevice;
 class QPainter;
 class UserInterface;
 struct SectionModel;
-enum class SectionConfirmation;
 
 // The drawing of the section in the section window and in the report: the
 // mid-line outline to scale, centroidal axes, the principal axes of shape 10,
@@ -78,7 +77,7 @@ bool SaveSectionBitmap(const SectionModel& model, const QString& path,
 // confirmed, the drawing saved as kSectionBitmapName in workingFolder. A
 // bitmap that cannot be written is told to the user (error icon, caption
 // "UWAGA"), since the report would lack the section picture; the
-// confirmation stands.
-SectionConfirmation ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui,
+// confirmation stands. A refusal is returned, not told.
+Step ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui,
                                           const std::filesystem::path& workingFolder,
                                           QSize size = {kSectionPictureSize, kSectionPictureSize});

@@ -132,7 +132,9 @@ SectionWindow::SectionWindow(const SectionModel& model, UserInterface& ui,
 }
 
 void SectionWindow::confirm() {
-    confirmed_ = ConfirmAndSaveSection(model_, ui_, workingFolder_) == SectionConfirmation::Confirmed;
+    const Step confirmed = ConfirmAndSaveSection(model_, ui_, workingFolder_);
+    TellStop(ui_, confirmed);
+    confirmed_ = confirmed.ok();
     leaving_ = true;
     done(confirmed_ ? Accepted : Rejected);
 }

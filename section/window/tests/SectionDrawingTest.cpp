@@ -27,7 +27,7 @@ constexpr double kTolerance = 1e-6;
 SectionModel ModelOf(const DesignInput& in) {
     RecordingUserInterface ui;
     SectionModel model;
-    RunSectionStep(in, ui, model);
+    EXPECT_TRUE(RunSectionStep(in, ui, model).ok());
     return model;
 }
 
@@ -132,19 +132,18 @@ TEST(SectionDrawing, ConfirmationSavesTheBitmapOnlyWhenConfirmed) {
     struct Case {
         const char* name;
         Real ribHeight;
-        SectionConfirmation answer;
+        bool confirmed;
     };
-    for (const Case& k : {Case{"stiff sheeting", 50, SectionConfirmation::Confirmed},
-                          Case{"soft sheeting", 5000, SectionConfirmation::Refused}}) {
+    for (const Case& k : {Case{"stiff sheeting", 50, true}, Case{"soft sheeting", 5000, false}}) {
         SCOPED_TRACE(k.name);
         fs::remove(folder / kSectionBitmapName);
         DesignInput in = steptest::Channel();
         in.ribHeight = k.ribHeight;
         RecordingUserInterface ui;
         SectionModel model;
-        RunSectionStep(in, ui, model);
-        EXPECT_EQ(ConfirmAndSaveSection(model, ui, folder), k.answer);
-        EXPECT_EQ(fs::exists(folder / kSectionBitmapName), k.answer == SectionConfirmation::Confirmed);
+        EXPECT_TRUE(RunSectionStep(in, ui, model).ok());
+        EXPECT_EQ(ConfirmAndSaveSection(model, ui, folder).ok(), k.confirmed);
+        EXPECT_EQ(fs::exists(folder / kSectionBitmapName), k.confirmed);
         EXPECT_TRUE(fs::exists(folder / "Opis.cip"));
     }
     fs::remove_all(folder);
@@ -153,9 +152,9 @@ TEST(SectionDrawing, ConfirmationSavesTheBitmapOnlyWhenConfirmed) {
 TEST(SectionDrawing, BitmapThatCannotBeWrittenIsToldButTheConfirmationStands) {
     RecordingUserInterface ui;
     SectionModel model;
-    RunSectionStep(steptest::Channel(), ui, model);
+    EXPECT_TRUE(RunSectionStep(steptest::Channel(), ui, model).ok());
     const fs::path missing = fs::temp_directory_path() / "ordu-no-such-folder" / "deeper";
-    EXPECT_EQ(ConfirmAndSaveSection(model, ui, missing), SectionConfirmation::Confirmed);
+    EXPECT_TRUE(ConfirmAndSaveSection(model, ui, missing).ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].caption, "UWAGA");

@@ -23,7 +23,7 @@ namespace {
 SectionModel ModelOf(const DesignInput& in) {
     RecordingUserInterface quiet;
     SectionModel model;
-    RunSectionStep(in, quiet, model);
+    EXPECT_TRUE(RunSectionStep(in, quiet, model).ok());
     return model;
 }
 

@@ -82,52 +82,34 @@ private:
     std::size_t pos_ = 0;
 };
 
-struct CatalogueText {
-    bool ok = false;
-    std::string body;  // every line after the header, joined by '\n'
-};
+Stop CatalogueError(const std::string& text) { return Stop{{text, MessageIcon::Error, kSheetCatalogueCaption}}; }
 
-Message CatalogueError(const std::string& text) { return {text, MessageIcon::Error, kSheetCatalogueCaption}; }
-
-CatalogueText LoadBody(const fs::path& file, UserInterface& ui) {
-    CatalogueText result;
+// Every line after the header, joined by '\n'.
+Outcome<std::string> LoadBody(const fs::path& file) {
     TextFileLines lines = ReadCp1250Lines(file);
-    if (!lines.ok) {
-        ui.showMessage(CatalogueError("Nie można odczytać katalogu blach:\n" + file.string()));
-        return result;
-    }
+    if (!lines.ok) return CatalogueError("Nie można odczytać katalogu blach:\n" + file.string());
+    std::string body;
     for (std::size_t i = 1; i < lines.lines.size(); ++i) {
-        result.body += lines.lines[i];
-        result.body += '\n';
+        body += lines.lines[i];
+        body += '\n';
     }
-    result.ok = true;
-    return result;
+    return body;
 }
 
-void ReportDamage(const fs::path& file, int record, int field, UserInterface& ui) {
-    ui.showMessage(CatalogueError("Katalog blach jest uszkodzony (pozycja " + std::to_string(record) + ", pole " +
-                                  std::to_string(field) + "):\n" + file.string()));
+Stop Damage(const fs::path& file, int record, int field) {
+    return CatalogueError("Katalog blach jest uszkodzony (pozycja " + std::to_string(record) + ", pole " +
+                          std::to_string(field) + "):\n" + file.string());
 }
 
 // Reads the record that starts at the reader's position; `record` (1-based)
 // only names it in a message.
-std::optional<SheetRecord> ReadRecord(FreeFieldReader& reader, const fs::path& file, int record, UserInterface& ui) {
+Outcome<SheetRecord> ReadRecord(FreeFieldReader& reader, const fs::path& file, int record) {
     double values[kFieldCount - 1] = {};
-    for (int field = 1; field < kFieldCount; ++field) {
-        if (reader.number(values[field - 1]) != FreeFieldReader::Outcome::Ok) {
-            ReportDamage(file, record, field, ui);
-            return std::nullopt;
-        }
-    }
+    for (int field = 1; field < kFieldCount; ++field)
+        if (reader.number(values[field - 1]) != FreeFieldReader::Outcome::Ok) return Damage(file, record, field);
     SheetRecord r;
-    if (reader.text(r.designation) != FreeFieldReader::Outcome::Ok) {
-        ReportDamage(file, record, kFieldCount, ui);
-        return std::nullopt;
-    }
-    if (!(values[3] > 0)) {  // the module width divides the second moment
-        ReportDamage(file, record, 4, ui);
-        return std::nullopt;
-    }
+    if (reader.text(r.designation) != FreeFieldReader::Outcome::Ok) return Damage(file, record, kFieldCount);
+    if (!(values[3] > 0)) return Damage(file, record, 4);  // the module width divides the second moment
     r.ribHeight = static_cast<Real>(values[0]);
     r.topFlange = static_cast<Real>(values[1]);
     r.bottomFlange = static_cast<Real>(values[2]);
@@ -148,69 +130,60 @@ fs::path SheetCatalogueFile(const fs::path& programFolder, int sheetCatalogue) {
     return programFolder / ("Baza15" + std::to_string(sheetCatalogue) + ".dan");
 }
 
-std::optional<std::vector<SheetRecord>> ReadSheetCatalogue(const fs::path& file, UserInterface& ui) {
-    CatalogueText text = LoadBody(file, ui);
-    if (!text.ok) return std::nullopt;
-    FreeFieldReader reader(text.body);
+Outcome<std::vector<SheetRecord>> ReadSheetCatalogue(const fs::path& file) {
+    const Outcome<std::string> body = LoadBody(file);
+    if (!body.ok()) return body.passOn<std::vector<SheetRecord>>();
+    FreeFieldReader reader(body.value());
     std::vector<SheetRecord> records;
     while (!reader.atEnd()) {
-        auto record = ReadRecord(reader, file, static_cast<int>(records.size()) + 1, ui);
-        if (!record) return std::nullopt;
-        records.push_back(std::move(*record));
+        auto record = ReadRecord(reader, file, static_cast<int>(records.size()) + 1);
+        if (!record.ok()) return record.passOn<std::vector<SheetRecord>>();
+        records.push_back(std::move(record.value()));
     }
-    if (records.empty()) {
-        ui.showMessage(CatalogueError("Katalog blach nie zawiera żadnej pozycji:\n" + file.string()));
-        return std::nullopt;
-    }
+    if (records.empty()) return CatalogueError("Katalog blach nie zawiera żadnej pozycji:\n" + file.string());
     return records;
 }
 
-std::optional<SheetRecord> ReadSheetRecordAt(const fs::path& file, int position, UserInterface& ui) {
-    if (position < 0) return std::nullopt;
-    CatalogueText text = LoadBody(file, ui);
-    if (!text.ok) return std::nullopt;
-    FreeFieldReader reader(text.body);
-    std::optional<SheetRecord> record;
-    for (int n = 0; n <= position; ++n) {
-        if (reader.atEnd()) {
-            ui.showMessage(CatalogueError("Katalog blach nie ma pozycji " + std::to_string(position + 1) +
-                                          " (plik zmieniono?):\n" + file.string()));
-            return std::nullopt;
-        }
-        record = ReadRecord(reader, file, n + 1, ui);
-        if (!record) return std::nullopt;
+Outcome<SheetRecord> ReadSheetRecordAt(const fs::path& file, int position) {
+    const Outcome<std::string> body = LoadBody(file);
+    if (!body.ok()) return body.passOn<SheetRecord>();
+    FreeFieldReader reader(body.value());
+    for (int n = 0;; ++n) {
+        if (reader.atEnd())
+            return CatalogueError("Katalog blach nie ma pozycji " + std::to_string(position + 1) +
+                                  " (plik zmieniono?):\n" + file.string());
+        auto record = ReadRecord(reader, file, n + 1);
+        if (!record.ok() || n >= position) return record;
     }
-    return record;
 }
 
 std::string SheetCountText(int count) { return "W katalogu jest " + std::to_string(count) + " pozycji"; }
 
-bool SheetCatalogueChoice::open(const fs::path& programFolder, int sheetCatalogue, UserInterface& ui) {
+Step SheetCatalogueChoice::open(const fs::path& programFolder, int sheetCatalogue) {
     designations_.clear();
     selected = 0;
     boxesVisible_ = false;
     acceptEnabled_ = false;
     file_ = SheetCatalogueFile(programFolder, sheetCatalogue);
-    if (file_.empty()) {
-        ui.showMessage(CatalogueError("Nieznany numer katalogu blach: " + std::to_string(sheetCatalogue)));
-        return false;
-    }
-    auto records = ReadSheetCatalogue(file_, ui);
-    if (!records) return false;
-    for (auto& r : *records) designations_.push_back(std::move(r.designation));
-    return true;
+    if (file_.empty()) return CatalogueError("Nieznany numer katalogu blach: " + std::to_string(sheetCatalogue));
+    auto records = ReadSheetCatalogue(file_);
+    if (!records.ok()) return records.passOn<Done>();
+    for (auto& r : records.value()) designations_.push_back(std::move(r.designation));
+    return Done{};
 }
 
-bool SheetCatalogueChoice::show(UserInterface& ui, const NumberLocale& locale) {
-    if (designations_.empty() || selected < 0) return false;
-    auto record = ReadSheetRecordAt(file_, selected, ui);
-    if (!record) return false;
+Step SheetCatalogueChoice::show(const NumberLocale& locale) {
+    // Nothing selected: nothing to show.
+    if (designations_.empty() || selected < 0) return Cancellation{};
+    auto read = ReadSheetRecordAt(file_, selected);
+    if (!read.ok()) return read.passOn<Done>();
+    const SheetRecord* record = &read.value();
     ribHeightText = FormatPattern(record->ribHeight, "####0.0", locale.decimalSeparator);
     thicknessText = FormatPattern(record->thickness, "##0.00", locale.decimalSeparator);
     inertiaText = FormatPattern(record->inertiaPerMetre(), "### ###.#", locale.decimalSeparator);
     boxesVisible_ = true;
     acceptEnabled_ = true;
-    return true;
+    return Done{};
 }
 
 bool SheetCatalogueChoice::accept(DesignInput& input, UserInterface& ui, const NumberLocale& locale) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/NumberText.h"
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/Real.h"
 
@@ -40,15 +41,14 @@ std::filesystem::path SheetCatalogueFile(const std::filesystem::path& programFol
 
 // The whole catalogue, records in file order. A missing or unreadable file,
 // a record cut short, a field that is not a number, a module width not above
-// 0, or a file without records: the user is told which file (and which record
-// and field) and the result is empty.
-std::optional<std::vector<SheetRecord>> ReadSheetCatalogue(const std::filesystem::path& file, UserInterface& ui);
+// 0, or a file without records: a stop that names the file (and the record
+// and field).
+Outcome<std::vector<SheetRecord>> ReadSheetCatalogue(const std::filesystem::path& file);
 
 // The record at list position `position` (0 for the first), read afresh from
 // the start of the file (so a file changed meanwhile gives what it now holds).
-// Failures as above; a position past the end is reported too. A negative
-// position (no selection) reads nothing and gives std::nullopt.
-std::optional<SheetRecord> ReadSheetRecordAt(const std::filesystem::path& file, int position, UserInterface& ui);
+// Failures as above; a position past the end is a stop too. position >= 0.
+Outcome<SheetRecord> ReadSheetRecordAt(const std::filesystem::path& file, int position);
 
 // Caption of the catalogue window and of its messages.
 inline constexpr const char* kSheetCatalogueCaption = "Ordu: Katalog blach";
@@ -63,10 +63,10 @@ std::string SheetCountText(int count);
 // three editable value boxes, and whether Accept is possible.
 class SheetCatalogueChoice {
 public:
-    // Reads the list of the catalogue; false (after a message) when it cannot
-    // be read, and the window should then not open. Selects the first entry,
-    // hides the boxes and disables Accept.
-    bool open(const std::filesystem::path& programFolder, int sheetCatalogue, UserInterface& ui);
+    // Reads the list of the catalogue; a stop when it cannot be read, and the
+    // window should then not open. Selects the first entry, hides the boxes
+    // and disables Accept.
+    Step open(const std::filesystem::path& programFolder, int sheetCatalogue);
 
     const std::vector<std::string>& designations() const { return designations_; }
     std::string countText() const { return SheetCountText(static_cast<int>(designations_.size())); }
@@ -75,9 +75,10 @@ public:
 
     // Re-reads the selected record and fills the boxes: rib height "####0.0",
     // thickness "##0.00", second moment per metre "### ###.#" (cm⁴/m), with the
-    // window's decimal separator. Enables Accept. False (after a message) when
-    // the record cannot be read; the boxes then stay as they were.
-    bool show(UserInterface& ui, const NumberLocale& locale = {});
+    // window's decimal separator. Enables Accept. A stop when the record
+    // cannot be read (the boxes then stay as they were); a cancellation when
+    // nothing is selected.
+    Step show(const NumberLocale& locale = {});
 
     bool boxesVisible() const { return boxesVisible_; }
     bool acceptEnabled() const { return acceptEnabled_; }

@@ -37,12 +37,10 @@ Message CatalogueMessage(const std::string& text) { return {text, MessageIcon::E
 TEST(SheetCatalogue, shipped_catalogues_hold_realistic_sheets_with_consistent_figures) {
     for (int catalogue = 0; catalogue <= 3; ++catalogue) {
         SCOPED_TRACE("catalogue " + std::to_string(catalogue));
-        RecordingUserInterface ui;
-        auto records = ReadSheetCatalogue(SheetCatalogueFile(ORDU_DATA_DIR, catalogue), ui);
-        ASSERT_TRUE(records.has_value());
-        EXPECT_TRUE(ui.messages.empty());
+        auto records = ReadSheetCatalogue(SheetCatalogueFile(ORDU_DATA_DIR, catalogue));
+        ASSERT_TRUE(records.ok());
         std::set<std::string> names;
-        for (const SheetRecord& r : *records) {
+        for (const SheetRecord& r : records.value()) {
             SCOPED_TRACE(r.designation);
             EXPECT_TRUE(names.insert(r.designation).second) << "designations are unique";
             EXPECT_GE(r.ribHeight, 18.0f);
@@ -62,11 +60,10 @@ TEST(SheetCatalogue, shipped_profile_matches_a_hand_calculation) {
     //   flanges: 2 · 70 · 1 · 20² = 56 000 mm⁴
     //   webs:    2 · 1 · 50 · 40² / 12 = 13 333.3 mm⁴ (their centres lie on y_c)
     //   I = 69 333.3 mm⁴ per module; 69 333.3 · 0.1 / 200 = 34.667 cm⁴/m.
-    RecordingUserInterface ui;
-    auto records = ReadSheetCatalogue(SheetCatalogueFile(ORDU_DATA_DIR, 1), ui);
-    ASSERT_TRUE(records.has_value());
+    auto records = ReadSheetCatalogue(SheetCatalogueFile(ORDU_DATA_DIR, 1));
+    ASSERT_TRUE(records.ok());
     const SheetRecord* s41 = nullptr;
-    for (const auto& r : *records)
+    for (const auto& r : records.value())
         if (r.designation == "S-41 1.00") s41 = &r;
     ASSERT_NE(s41, nullptr);
     EXPECT_NEAR(s41->ribHeight, 41.0f, kTolerance);
@@ -87,11 +84,10 @@ TEST(SheetCatalogue, free_field_records_are_read_in_every_layout) {
                                    "18,\r\n22,,76,\r\n+0.63 15 3333.2 1140 6.4 814.5,\"T18\"\r\n"
                                    // the edge case of the program's formula: 2.5e5 mm⁴ over 1000 mm
                                    "20 0 0 1000 0.7 1 2.5e5 0 0 0 \"flat\"\r\n");
-    RecordingUserInterface ui;
-    auto records = ReadSheetCatalogue(file, ui);
-    ASSERT_TRUE(records.has_value()) << (ui.messages.empty() ? "" : ui.messages[0].text);
-    ASSERT_EQ(records->size(), 4u);
-    const auto& r = *records;
+    auto records = ReadSheetCatalogue(file);
+    ASSERT_TRUE(records.ok()) << (records.stopped() ? records.stop().message.text : "");
+    ASSERT_EQ(records.value().size(), 4u);
+    const auto& r = records.value();
     EXPECT_EQ(r[0].designation, "T55, 0.75");
     EXPECT_NEAR(r[0].inertiaPerMetre(), 101512.3f * 0.1f / 188.0f, kTolerance);
     EXPECT_EQ(r[1].designation, "T 35 blue");
@@ -128,13 +124,10 @@ TEST(SheetCatalogue, missing_or_damaged_catalogues_are_reported) {
         SCOPED_TRACE(row.name);
         const fs::path file = scratch / (std::string(row.name) + ".dan");
         if (row.contents) ScratchFolder::write(file, *row.contents);
-        RecordingUserInterface ui;
-        EXPECT_FALSE(ReadSheetCatalogue(file, ui).has_value());
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0], CatalogueMessage(row.expectedStart + file.string()));
-        RecordingUserInterface again;
-        EXPECT_FALSE(ReadSheetRecordAt(file, 1, again).has_value());
-        EXPECT_EQ(again.messages.size(), 1u);
+        const auto records = ReadSheetCatalogue(file);
+        ASSERT_TRUE(records.stopped());
+        EXPECT_EQ(records.stop().message, CatalogueMessage(row.expectedStart + file.string()));
+        EXPECT_TRUE(ReadSheetRecordAt(file, 1).stopped());
     }
 }
 
@@ -143,16 +136,16 @@ TEST(SheetCatalogue, record_by_position_is_read_afresh) {
     const fs::path file = scratch / "Baza153.dan";
     ScratchFolder::write(file, std::string(kHeader) + "18 1 1 76 0.5 1 100 0 0 0 \"A\"\r\n" +
                                    "35 1 1 207 0.6 1 200 0 0 0 \"B\"\r\n" + "55 1 1 188 0.7 1 300 0 0 0 \"C\"\r\n");
-    RecordingUserInterface ui;
-    auto third = ReadSheetRecordAt(file, 2, ui);
-    ASSERT_TRUE(third.has_value());
-    EXPECT_EQ(third->designation, "C");
-    EXPECT_NEAR(third->ribHeight, 55.0f, kTolerance);
+    auto third = ReadSheetRecordAt(file, 2);
+    ASSERT_TRUE(third.ok());
+    EXPECT_EQ(third.value().designation, "C");
+    EXPECT_NEAR(third.value().ribHeight, 55.0f, kTolerance);
 
     ScratchFolder::write(file, std::string(kHeader) + "18 1 1 76 0.5 1 100 0 0 0 \"A\"\r\n");
-    EXPECT_FALSE(ReadSheetRecordAt(file, 2, ui).has_value());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], CatalogueMessage("Katalog blach nie ma pozycji 3 (plik zmieniono?):\n" + file.string()));
+    const auto gone = ReadSheetRecordAt(file, 2);
+    ASSERT_TRUE(gone.stopped());
+    EXPECT_EQ(gone.stop().message,
+              CatalogueMessage("Katalog blach nie ma pozycji 3 (plik zmieniono?):\n" + file.string()));
 }
 
 TEST(SheetCatalogueChoice, list_show_edit_and_accept) {
@@ -166,7 +159,7 @@ TEST(SheetCatalogueChoice, list_show_edit_and_accept) {
 
     RecordingUserInterface ui;
     SheetCatalogueChoice choice;
-    ASSERT_TRUE(choice.open(scratch.path(), 2, ui));
+    ASSERT_TRUE(choice.open(scratch.path(), 2).ok());
     EXPECT_EQ(choice.designations().front(), "P1");
     EXPECT_EQ(choice.designations().back(), "big");
     EXPECT_EQ(SheetCountText(25), "W katalogu jest 25 pozycji");
@@ -180,7 +173,7 @@ TEST(SheetCatalogueChoice, list_show_edit_and_accept) {
     EXPECT_EQ(input.ribHeight, 7.0f);
 
     choice.selected = 1;
-    ASSERT_TRUE(choice.show(ui));
+    ASSERT_TRUE(choice.show().ok());
     EXPECT_TRUE(choice.boxesVisible());
     EXPECT_TRUE(choice.acceptEnabled());
     EXPECT_EQ(choice.ribHeightText, "32.0");
@@ -195,7 +188,7 @@ TEST(SheetCatalogueChoice, list_show_edit_and_accept) {
 
     // A grouped second moment goes back into the design whole, not as 0.
     choice.selected = 25;
-    ASSERT_TRUE(choice.show(ui, NumberLocale{','}));
+    ASSERT_TRUE(choice.show(NumberLocale{','}).ok());
     EXPECT_EQ(choice.ribHeightText, "135,0");
     EXPECT_EQ(choice.inertiaText, "1 234,5");
     ASSERT_TRUE(choice.accept(input, ui, NumberLocale{','}));
@@ -207,10 +200,13 @@ TEST(SheetCatalogueChoice, a_missing_catalogue_does_not_open_the_window) {
     ScratchFolder scratch;
     RecordingUserInterface ui;
     SheetCatalogueChoice choice;
-    EXPECT_FALSE(choice.open(scratch.path(), 3, ui));
-    EXPECT_TRUE(ui.shown("Nie można odczytać katalogu blach:\n" + (scratch / "Baza153.dan").string(),
-                         MessageIcon::Error, "Ordu: Katalog blach"));
-    EXPECT_FALSE(choice.show(ui));
-    EXPECT_FALSE(choice.open(scratch.path(), 4, ui));
-    EXPECT_EQ(ui.messages.back(), CatalogueMessage("Nieznany numer katalogu blach: 4"));
+    const Step missing = choice.open(scratch.path(), 3);
+    ASSERT_TRUE(missing.stopped());
+    EXPECT_EQ(missing.stop().message,
+              CatalogueMessage("Nie można odczytać katalogu blach:\n" + (scratch / "Baza153.dan").string()));
+    EXPECT_FALSE(choice.show().ok());
+    const Step unknown = choice.open(scratch.path(), 4);
+    ASSERT_TRUE(unknown.stopped());
+    EXPECT_EQ(unknown.stop().message, CatalogueMessage("Nieznany numer katalogu blach: 4"));
+    EXPECT_TRUE(ui.messages.empty());
 }

@@ -85,7 +85,7 @@ void SheetCatalogueDialog::updateBoxes() {
 
 void SheetCatalogueDialog::showRecord() {
     choice_.selected = list_->currentIndex();
-    choice_.show(ui_, locale_);
+    TellStop(ui_, choice_.show(locale_));
     updateBoxes();
 }
 
@@ -104,7 +104,10 @@ void SheetCatalogueDialog::showEvent(QShowEvent* event) {
 bool RunSheetCatalogueDialog(QWidget* parent, const std::filesystem::path& programFolder, DesignInput& input,
                              UserInterface& ui, const NumberLocale& locale) {
     SheetCatalogueChoice choice;
-    if (!choice.open(programFolder, input.sheetCatalogue, ui)) return false;
+    if (const Step opened = choice.open(programFolder, input.sheetCatalogue); !opened.ok()) {
+        TellStop(ui, opened);
+        return false;
+    }
     SheetCatalogueDialog dialog(choice, input, ui, locale, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     ok &= Save(steelDialog, out + "/GM8.png");
 
     SheetCatalogueChoice choice;
-    if (choice.open(scratch, 0, ui)) {
-        choice.show(ui);
+    if (choice.open(scratch, 0).ok()) {
+        TellStop(ui, choice.show());
         SheetCatalogueDialog catalogue(choice, session.design, ui, session.locale);
         ok &= Save(catalogue, out + "/Ordu_Katbla2.png");
     }

@@ -72,7 +72,7 @@ TEST(SheetCatalogueDialog, AcceptsTheShownRecordAsEdited) {
     App();
     RecordingUserInterface ui;
     SheetCatalogueChoice choice;
-    ASSERT_TRUE(choice.open(ORDU_DATA_DIR, 0, ui));
+    ASSERT_TRUE(choice.open(ORDU_DATA_DIR, 0).ok());
     DesignInput design;
     design.ribHeight = 11;
     SheetCatalogueDialog dialog(choice, design, ui, NumberLocale{','});

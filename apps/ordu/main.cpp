@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
     const QString point = QLocale::system().decimalPoint();
     session.locale.decimalSeparator = point == "," ? ',' : '.';
     // A damaged settings file stops here, and neither file is written.
-    if (!LoadSettings(session, ui)) return 1;
+    if (const Step loaded = LoadSettings(session, ui); !loaded.ok()) {
+        TellStop(ui, loaded);
+        return 1;
+    }
 
     ui.momentsDialog = [](QWidget* parent, MomentsDialogState& state) { return RunMomentsDialog(parent, state); };
     ui.supportWindow = [](QWidget* parent, SupportWindowState& state) { return RunSupportWindowDialog(parent, state); };

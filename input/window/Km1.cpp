@@ -68,36 +68,24 @@ QWidget* Row(QWidget* parent, QLabel* label, QWidget* box, const QString& unit) 
 
 }  // namespace
 
-bool LoadSettings(MainWindowSession& session, UserInterface& ui) {
+Step LoadSettings(MainWindowSession& session, UserInterface& ui) {
     const SettingsResult km = ReadKmCfg(session.workingFolder / kKmCfgName, session.design, ui, session.locale,
                                         &session.extras);
-    if (!km.ok) {
-        ui.showMessage(km.message);
-        return false;
-    }
+    if (!km.ok) return Stop{km.message};
     const SettingsResult t2 = ReadT2Cfg(session.programFolder / kT2CfgName, session.design);
-    if (!t2.ok) {
-        ui.showMessage(t2.message);
-        return false;
-    }
+    if (!t2.ok) return Stop{t2.message};
     LoadReportTexts(session.reportTexts, session.design.reportLanguage, session.workingFolder, ui);
-    return true;
+    return Done{};
 }
 
-bool SaveSettings(const MainWindowSession& session, UserInterface& ui) {
+Step SaveSettings(const MainWindowSession& session, UserInterface& ui) {
     const SettingsResult km =
         WriteKmCfg(session.workingFolder / kKmCfgName, session.design, &session.extras.eccentricities);
-    if (!km.ok) {
-        ui.showMessage(km.message);
-        return false;
-    }
+    if (!km.ok) return Stop{km.message};
     if (km.charactersReplaced) ui.showMessage({kHeaderCharactersText, MessageIcon::Warning, kSettingsCaption});
     const SettingsResult t2 = WriteT2Cfg(session.programFolder / kT2CfgName, session.design);
-    if (!t2.ok) {
-        ui.showMessage(t2.message);
-        return false;
-    }
-    return true;
+    if (!t2.ok) return Stop{t2.message};
+    return Done{};
 }
 
 Km1::Km1(MainWindowSession& session, UserInterface& ui, MainWindowCommands commands, QWidget* parent)
@@ -697,8 +685,9 @@ bool Km1::exitCommand() {
             typed.txtNaz_proj[i] = i == 0 ? session_.design.header1 : session_.design.header2;
     typed.txtNr_strony = std::to_string(session_.design.firstPageNumber);
     KeepTypedValues(typed, session_.design, session_.locale);
-    if (!SaveSettings(session_, ui_) &&
-        !ui_.askOkCancel({kSettingsNotSavedQuestion, MessageIcon::Question, kSettingsCaption}))
+    const Step saved = SaveSettings(session_, ui_);
+    TellStop(ui_, saved);
+    if (!saved.ok() && !ui_.askOkCancel({kSettingsNotSavedQuestion, MessageIcon::Question, kSettingsCaption}))
         return false;
     leaving_ = true;
     close();

@@ -12,6 +12,7 @@
 #include "input/MainWindowState.h"
 #include "input/MainWindowTexts.h"
 #include "input/NumberText.h"
+#include "input/Outcome.h"
 #include "input/ReportTexts.h"
 #include "input/SettingsFiles.h"
 
@@ -35,14 +36,13 @@ struct MainWindowSession {
 };
 
 // Reads Km.cfg (working folder) and T2.cfg (program folder) into the
-// session. On a damaged or missing file the message is shown and false is
-// returned: the program must stop without writing either file.
-bool LoadSettings(MainWindowSession& session, UserInterface& ui);
+// session. A damaged or missing file is a stop: the program must stop
+// without writing either file.
+Step LoadSettings(MainWindowSession& session, UserInterface& ui);
 
 // Writes Km.cfg and T2.cfg from the session. A header character that code
-// page 1250 cannot hold is told as a warning; a failed write is shown and
-// false is returned.
-bool SaveSettings(const MainWindowSession& session, UserInterface& ui);
+// page 1250 cannot hold is told as a warning; a failed write is a stop.
+Step SaveSettings(const MainWindowSession& session, UserInterface& ui);
 
 // What a finished Compute command tells the window.
 struct ComputeAnswer {

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     RecordingUserInterface ui;
     MainWindowSession session;
     session.programFolder = session.workingFolder = scratch;
-    if (!LoadSettings(session, ui)) {
+    if (!LoadSettings(session, ui).ok()) {
         std::fprintf(stderr, "ordu_screenshots: %s\n", ui.messages.back().text.c_str());
         return 1;
     }

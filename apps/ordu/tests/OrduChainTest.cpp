@@ -62,7 +62,7 @@ TEST(OrduChain, AcceptConfirmsTheSectionAndComputeOpensTheResults) {
     RecordingUserInterface ui;
     MainWindowSession session;
     session.programFolder = session.workingFolder = folder;
-    ASSERT_TRUE(LoadSettings(session, ui));
+    ASSERT_TRUE(LoadSettings(session, ui).ok());
     OrduChain chain;
     Km1 window(session, ui, MakeOrduCommands(chain, session));
     window.show();

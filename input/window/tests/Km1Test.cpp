@@ -58,7 +58,7 @@ TEST(Km1, FillAcceptComputeAndExitKeepTheDesign) {
     RecordingUserInterface ui;
     MainWindowSession session;
     session.programFolder = session.workingFolder = folder;
-    ASSERT_TRUE(LoadSettings(session, ui));
+    ASSERT_TRUE(LoadSettings(session, ui).ok());
 
     int sectionWindows = 0, computations = 0;
     MainWindowCommands commands;
@@ -167,10 +167,10 @@ TEST(Km1, DamagedSettingsStopWithoutWriting) {
     RecordingUserInterface ui;
     MainWindowSession session;
     session.programFolder = session.workingFolder = folder;
-    EXPECT_FALSE(LoadSettings(session, ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, "Ordu: Uwaga!");
-    EXPECT_NE(ui.messages[0].text.find("T2.cfg"), std::string::npos);
+    const Step loaded = LoadSettings(session, ui);
+    ASSERT_TRUE(loaded.stopped());
+    EXPECT_EQ(loaded.stop().message.caption, "Ordu: Uwaga!");
+    EXPECT_NE(loaded.stop().message.text.find("T2.cfg"), std::string::npos);
     EXPECT_EQ(fs::last_write_time(folder / kKmCfgName), before);
     fs::remove_all(folder);
 }

@@ -21,7 +21,7 @@
 inline constexpr int MaxCheckCount = 6;
 
 template <typename T>
-using PerCheck = std::array<T, MaxCheckCount + 1>;  // index 0 unused
+using PerCheck = OneBased<T, MaxCheckCount>;  // checks u = 1..MaxCheckCount
 
 // The static-scheme values of one check, held beside the check results for
 // the report, the restraint, the stability and the support check.

@@ -194,13 +194,13 @@ void WriteChecks(JsonWriter& w, const ResultsJsonInput& in) {
     w.key("checks");
     w.open('[');
     for (int u = 1; u <= r.CheckCount && u <= MaxCheckCount; ++u) {
-        const CheckResult& c = r.Check[static_cast<std::size_t>(u)];
+        const CheckResult& c = r.Check[u];
         w.open('{');
         w.integer("u", u);
         w.string("Position", c.Position);
         w.string("GoverningSupport", c.GoverningSupport);
         ForEachRealField(c, [&w](std::string_view name, Real v) { w.number(name, v); });
-        WriteScheme(w, r.Scheme[static_cast<std::size_t>(u)]);
+        WriteScheme(w, r.Scheme[u]);
         WriteSupport(w, in.supports ? (*in.supports)[u] : SupportCheckResult{});
         const bool printed = in.input && in.model;
         WriteRatios(w, printed ? PrintedRatiosOf(*in.input, *in.model, r, in.supports, u)
@@ -219,7 +219,7 @@ PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& mode
                               int u) {
     PrintedRatios printed;
     if (u < 1 || u > results.CheckCount || u > MaxCheckCount) return printed;
-    const CheckResult& c = results.Check[static_cast<std::size_t>(u)];
+    const CheckResult& c = results.Check[u];
     const Real axial = input.axialForce[u];
     if (const auto r = ComputeCheckRatios(input, RatioSectionOf(input, model), results, u)) {
         const Real sigmaB = r->freeFlangeBuckling.sigmaB;

@@ -20,6 +20,10 @@ struct OneBased {
         return items[static_cast<std::size_t>(i - 1)];
     }
     static constexpr int size() { return static_cast<int>(N); }
+    auto begin() { return items.begin(); }
+    auto end() { return items.end(); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
     void fill(const T& value) { items.fill(value); }
 
     friend bool operator==(const OneBased&, const OneBased&) = default;

@@ -54,7 +54,7 @@ constexpr Real kRatioDrop = 7.5f;  // from the formula to the ratio line
 constexpr Real kBelowRatioLine = 1.5f;
 constexpr Real kFractionBelow = 4;  // room for the denominators under a formula's last line
 
-const CheckResult& CheckOf(const DesignResults& r, int u) { return r.Check[static_cast<std::size_t>(u)]; }
+const CheckResult& CheckOf(const DesignResults& r, int u) { return r.Check[u]; }
 
 // A ratio as printed; one that is not a number (a resistance of zero) as
 // "---", which its mark then judges as exceeded.

@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kBody = fonts::kBody;
 constexpr std::string_view kCheck = fonts::kCheck;
 
-const CheckResult& CheckOf(const DesignResults& r, int u) { return r.Check[static_cast<std::size_t>(u)]; }
-const SchemeActions& SchemeOf(const DesignResults& r, int u) { return r.Scheme[static_cast<std::size_t>(u)]; }
+const CheckResult& CheckOf(const DesignResults& r, int u) { return r.Check[u]; }
+const SchemeActions& SchemeOf(const DesignResults& r, int u) { return r.Scheme[u]; }
 
 // lambda-bar at x on the line y followed by its indices and value. The bar
 // is drawn last: a line moves the position that continued texts start from.

@@ -64,8 +64,8 @@ void StabilityLines(std::vector<std::string>& out, const CheckResult& c, Real ax
 
 void CheckLines(std::vector<std::string>& out, const DesignInput& input, const ComputeRecord& record,
                 const PrintedRatios& ratios, int u) {
-    const CheckResult& c = record.results.Check[static_cast<std::size_t>(u)];
-    const SchemeActions& s = record.results.Scheme[static_cast<std::size_t>(u)];
+    const CheckResult& c = record.results.Check[u];
+    const SchemeActions& s = record.results.Scheme[u];
     out.emplace_back();
     out.push_back(CheckTitle(c, u));
     if (c.Position == "0") {

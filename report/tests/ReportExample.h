@@ -92,8 +92,8 @@ inline ReportExample MakeReportExample(int language = LanguagePolish, int scheme
     for (int u = 1; u <= 2 * loadCases; ++u) {
         const bool span = u % 2 == 1;
         const char* position = span ? "s" : scheme == SchemeSimple ? "0" : "e";
-        FillCheck(e.results.Check[static_cast<std::size_t>(u)], position, span ? -6.9e6f : 8.6e6f, area);
-        auto& a = e.results.Scheme[static_cast<std::size_t>(u)];
+        FillCheck(e.results.Check[u], position, span ? -6.9e6f : 8.6e6f, area);
+        auto& a = e.results.Scheme[u];
         a.MomentStart = 0, a.MomentSpan = -4.32f, a.MomentEnd = 5.4f;
         a.EquivalentMomentFactor = 0.55f, a.SecondMomentFactor = 1;
         auto& w = e.supports[u];
@@ -103,7 +103,7 @@ inline ReportExample MakeReportExample(int language = LanguagePolish, int scheme
         w.WebCripplingResistance = 18.5f;
     }
     for (int u = 3; u <= 2 * loadCases; ++u) {
-        auto& c = e.results.Check[static_cast<std::size_t>(u)];
+        auto& c = e.results.Check[u];
         c.AeffN = 0.82f * area;
         c.LfzAxial = 2500;
         c.LambdaBarAxial = 0.9f, c.PhiAxial = 1.0f, c.ChiAxial = 0.66f;

@@ -2,9 +2,12 @@
 
 #include <string>
 
-// The one channel through which the core talks to the user. The Qt windows
-// implement it with message boxes and dialogs; the batch runner and the tests
-// implement it without windows. No widget ever enters the core.
+// The one channel through which the core asks and tells the user: notices,
+// OK/Cancel questions and the modal steps. The Qt windows implement it with
+// message boxes and dialogs; the batch runner and the tests implement it
+// without windows. No widget ever enters the core. How a step ended is not
+// learnt here: steps return it as a value (Outcome.h), and the shell tells a
+// stop once.
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 
@@ -31,7 +34,8 @@ class UserInterface {
 public:
     virtual ~UserInterface() = default;
 
-    // A modal message box with an OK button.
+    // A modal message box with an OK button: a notice while a step goes on,
+    // or a stop the shell tells (Tell in Outcome.h).
     virtual void showMessage(const Message& message) = 0;
 
     // A modal OK/Cancel question; true when the user chose OK.

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "input/testing/ZedLie.h"
+#include "testing/ZedLie.h"
 #include "input/window/MainWindowPictures.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "input/DesignInput.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/TempFolder.h"
-#include "input/testing/ZedLie.h"
+#include "testing/ZedLie.h"
 #include "report/window/ReportPictures.h"
 #include "section/SectionOutline.h"
 

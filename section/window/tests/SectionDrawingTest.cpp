@@ -13,9 +13,9 @@
 
 #include <unistd.h>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
 #include "section/window/SectionDrawing.h"
 
 namespace fs = std::filesystem;

@@ -64,6 +64,14 @@ void SetFill(QPainter& p, const std::optional<Colour>& fill) {
         p.setBrush(Qt::NoBrush);
 }
 
+// The Qt font of a picture font; an empty family keeps `base`'s.
+QFont QtFont(const picture::Font& font, const QFont& base) {
+    QFont q = font.family.empty() ? base : QFont(ToQt(font.family));
+    if (!font.family.empty()) q.setStyleHint(QFont::SansSerif);
+    q.setPixelSize(font.pixelSize);
+    return q;
+}
+
 double Length(QPointF v) { return std::hypot(v.x(), v.y()); }
 
 QPainterPath BentPath(const std::vector<Point>& points, double radius) {
@@ -165,13 +173,6 @@ struct ItemPainter {
 };
 
 }  // namespace
-
-QFont QtFont(const picture::Font& font, const QFont& base) {
-    QFont q = font.family.empty() ? base : QFont(ToQt(font.family));
-    if (!font.family.empty()) q.setStyleHint(QFont::SansSerif);
-    q.setPixelSize(font.pixelSize);
-    return q;
-}
 
 void DrawPicture(QPainter& painter, const Picture& picture, const QRectF& area) {
     if (picture.frame.width <= 0 || picture.frame.height <= 0) return;

@@ -7,7 +7,6 @@
 
 #include "platform/Picture.h"
 
-class QFont;
 class QPainter;
 
 // The one painter of the program's pictures: draws a Picture into `area` of
@@ -20,9 +19,6 @@ void DrawPicture(QPainter& painter, const Picture& picture, const QRectF& area);
 // where the picture has no background).
 QImage RenderPicture(const Picture& picture, QSize size, QImage::Format format = QImage::Format_RGB32);
 QPixmap PicturePixmap(const Picture& picture, QSize size);
-
-// The Qt font of a picture font; an empty family keeps `base`'s.
-QFont QtFont(const picture::Font& font, const QFont& base);
 
 // Measures labels as the painter draws them on a device using the
 // application's font: the text's advance and the font's line height.

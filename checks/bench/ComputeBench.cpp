@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "checks/ComputeCommand.h"
-#include "checks/tests/ComputeTestDesigns.h"
+#include "testing/ComputeTestDesigns.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "checks/EffectiveSection.h"
-#include "checks/tests/EffectiveSectionInputs.h"
+#include "testing/EffectiveSectionInputs.h"
 
 // One effective-section iteration of one check, per shape and action, with
 // and without the trace texts.

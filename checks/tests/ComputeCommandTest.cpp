@@ -13,7 +13,7 @@
 #include "checks/NotionalWidths.h"
 #include "checks/Restraint.h"
 #include "checks/ResultsJson.h"
-#include "checks/tests/ComputeTestDesigns.h"
+#include "testing/ComputeTestDesigns.h"
 #include "input/NumberText.h"
 #include "platform/TextFile.h"
 

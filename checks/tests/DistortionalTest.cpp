@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/SigmaStiffeners.h"
-#include "checks/tests/EffectiveSectionInputs.h"
+#include "testing/EffectiveSectionInputs.h"
 
 namespace {
 

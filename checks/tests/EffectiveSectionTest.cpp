@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/Distortional.h"
-#include "checks/tests/EffectiveSectionInputs.h"
+#include "testing/EffectiveSectionInputs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "checks/NotionalWidths.h"
-#include "checks/tests/ComputeTestDesigns.h"
+#include "testing/ComputeTestDesigns.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "checks/ComputeCommand.h"
 #include "checks/ResultsJson.h"
-#include "checks/tests/ComputeTestDesigns.h"
+#include "testing/ComputeTestDesigns.h"
 
 namespace {
 

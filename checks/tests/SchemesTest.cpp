@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "input/DesignInput.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 

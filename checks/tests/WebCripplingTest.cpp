@@ -8,7 +8,7 @@
 
 #include "checks/DesignResults.h"
 #include "input/DesignInput.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 

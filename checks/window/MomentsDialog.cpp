@@ -1,6 +1,6 @@
 #include "checks/window/MomentsDialog.h"
 
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "checks/window/DialogPictures.h"
+#include "checks/DialogPictures.h"
+#include "platform/window/PicturePainter.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        DrawMomentDiagram(painter, rect(), number_);
+        DrawPicture(painter, MomentDiagram(number_, {double(width()), double(height())}), rect());
         painter.setPen(Qt::gray);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

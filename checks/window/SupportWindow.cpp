@@ -1,6 +1,6 @@
 #include "checks/window/SupportWindow.h"
 
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +11,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "checks/window/DialogPictures.h"
+#include "checks/DialogPictures.h"
+#include "platform/window/PicturePainter.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        DrawBearing(painter, rect());
+        DrawPicture(painter, BearingDrawing({double(width()), double(height())}), rect());
         painter.setPen(Qt::gray);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -12,7 +12,7 @@
 
 #include "input/NumberText.h"
 #include "input/SettingsFiles.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/Cp1250.h"
 #include "platform/TextFile.h"
 

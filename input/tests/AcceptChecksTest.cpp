@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "input/SteelTable.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "input/tests/AcceptTestDesign.h"
 
 namespace {

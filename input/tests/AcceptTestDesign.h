@@ -7,8 +7,8 @@
 
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
-#include "input/testing/ExampleDesigns.h"
-#include "input/testing/TemporaryFolder.h"
+#include "testing/ExampleDesigns.h"
+#include "testing/TemporaryFolder.h"
 
 // A lipped channel 200 x 70 x 20 x 2 mm, r 3 mm, that passes every Accept
 // check: the starting point the reading tests change one box of.

@@ -8,7 +8,7 @@
 #include "input/ComputeRequest.h"
 #include "input/SettingsFiles.h"
 #include "input/SteelTable.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "input/tests/AcceptTestDesign.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "input/DesignInput.h"
-#include "input/testing/RecordingUserInterface.h"
-#include "platform/tests/ScratchFolder.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

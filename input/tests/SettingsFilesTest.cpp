@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/TextFile.h"
-#include "platform/tests/ScratchFolder.h"
+#include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

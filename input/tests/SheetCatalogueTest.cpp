@@ -6,8 +6,8 @@
 #include <set>
 
 #include "input/DesignInput.h"
-#include "input/testing/RecordingUserInterface.h"
-#include "platform/tests/ScratchFolder.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

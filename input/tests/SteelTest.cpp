@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/TextFile.h"
 #include "input/tests/AcceptTestDesign.h"
 

@@ -10,7 +10,7 @@
 #include "input/LoadReading.h"
 #include "input/NumberText.h"
 #include "input/UserInterface.h"
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 #include "input/window/MainWindowPictures.h"
 
 HeadersDialog::HeadersDialog(DesignInput& input, UserInterface& ui, const NumberLocale& locale, QWidget* parent)

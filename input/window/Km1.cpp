@@ -20,7 +20,7 @@
 #include "input/Steel.h"
 #include "input/SteelTable.h"
 #include "input/UserInterface.h"
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/MainWindowPictures.h"
 #include "input/window/SheetCatalogueDialog.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "input/DesignInput.h"
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 
 SheetCatalogueDialog::SheetCatalogueDialog(SheetCatalogueChoice& choice, DesignInput& input, UserInterface& ui,
                                            const NumberLocale& locale, QWidget* parent)

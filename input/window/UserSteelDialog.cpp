@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 
 UserSteelDialog::UserSteelDialog(UserSteel& steel, QWidget* parent) : QDialog(parent), steel_(steel) {
     setObjectName("GM8");

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-#include "platform/tests/ScratchFolder.h"
+#include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/tests/ScratchFolder.h"
+#include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

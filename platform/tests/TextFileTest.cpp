@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/ScratchFolder.h"
+#include "testing/ScratchFolder.h"
 
 TEST(text_file, writes_cp1250_with_crlf_and_reads_it_back) {
     ScratchFolder folder;

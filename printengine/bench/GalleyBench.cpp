@@ -10,7 +10,7 @@
 #include "pageformat/PageDescription.h"
 #include "printengine/bench/Galley.h"
 #include "printengine/PageInterpreter.h"
-#include "printengine/RecordingTestDevice.h"
+#include "testing/RecordingTestDevice.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "pageformat/PageDescription.h"
 #include "pageformat/PrintJobFile.h"
 #include "printengine/PageInterpreter.h"
-#include "printengine/RecordingTestDevice.h"
+#include "testing/RecordingTestDevice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

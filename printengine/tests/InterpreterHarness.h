@@ -7,7 +7,7 @@
 
 #include "pageformat/PageDescription.h"
 #include "printengine/PageInterpreter.h"
-#include "printengine/RecordingTestDevice.h"
+#include "testing/RecordingTestDevice.h"
 
 namespace folior::testing {
 

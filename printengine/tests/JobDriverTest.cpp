@@ -6,7 +6,7 @@
 
 #include "pageformat/PrintResultFile.h"
 #include "printengine/JobDriver.h"
-#include "printengine/RecordingTestDevice.h"
+#include "testing/RecordingTestDevice.h"
 
 using namespace folior;
 using namespace folior::testing;

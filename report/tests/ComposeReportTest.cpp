@@ -15,7 +15,7 @@
 #include "platform/Cp1250.h"
 #include "report/ReportRatios.h"
 #include "report/ReportSheet.h"
-#include "report/tests/ReportExample.h"
+#include "testing/ReportExample.h"
 
 using namespace report;
 using Lines = std::vector<std::string>;

@@ -10,7 +10,7 @@
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
 #include "input/ReportTexts.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "pageformat/LineNormaliser.h"
 #include "pageformat/PageRecords.h"
 #include "report/ComposeReport.h"

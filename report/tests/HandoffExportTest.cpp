@@ -10,12 +10,12 @@
 #include <random>
 #include <string>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TempFolder.h"
 #include "report/Handoff.h"
 #include "report/HandoffExport.h"
-#include "report/tests/ReportExample.h"
+#include "testing/ReportExample.h"
 
 namespace fs = std::filesystem;
 using namespace report;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TempFolder.h"
 #include "report/Handoff.h"

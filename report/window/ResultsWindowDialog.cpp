@@ -1,6 +1,6 @@
 #include "report/window/ResultsWindowDialog.h"
 
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 
 #include <QAction>
 #include <QApplication>

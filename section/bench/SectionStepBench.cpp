@@ -2,9 +2,9 @@
 // and without files.
 #include <benchmark/benchmark.h>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "section/FreeFlange.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
 
 namespace {
 

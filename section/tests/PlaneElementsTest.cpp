@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/PlaneElements.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionOutline.h"
 #include "section/tests/SectionTestInputs.h"
 

@@ -10,10 +10,10 @@
 
 #include <unistd.h>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/TextFile.h"
 #include "section/SectionStep.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
 
 namespace fs = std::filesystem;
 

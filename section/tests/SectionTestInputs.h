@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/DesignInput.h"
-#include "input/testing/ExampleDesigns.h"
+#include "testing/ExampleDesigns.h"
 
 // Design inputs of the four shapes with typical purlin dimensions, for the
 // section tests. Radii are separate unless a test sets allRadiiEqual.

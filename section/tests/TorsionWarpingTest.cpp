@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
 #include "section/tests/SectionTestInputs.h"

@@ -1,6 +1,6 @@
 #include "section/window/SectionWindow.h"
 
-#include "input/window/CentreOnScreen.h"
+#include "platform/window/CentreOnScreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>

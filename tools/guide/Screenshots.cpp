@@ -16,7 +16,7 @@
 
 #include "input/SheetCatalogue.h"
 #include "input/Steel.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/Km1.h"
 #include "input/window/MainWindowPictures.h"

@@ -17,7 +17,7 @@
 
 #include "input/DesignInput.h"
 #include "input/SettingsFiles.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace batchtest {
 

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "OrduCommands.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 
 #include "checks/window/MomentsDialog.h"
 #include "checks/window/SupportWindow.h"
-#include "input/testing/RecordingUserInterface.h"
-#include "section/window/tests/WidgetTesting.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/window/WidgetTesting.h"
 
 // Helpers of the dialog tests: act on a modal dialog while its exec() runs,
 // and a user interface that shows the real dialogs with a scripted user.

@@ -1,4 +1,4 @@
-#include "section/window/testing/QtApplicationEnvironment.h"
+#include "testing/window/QtApplicationEnvironment.h"
 
 namespace {
 

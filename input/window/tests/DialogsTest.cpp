@@ -12,7 +12,7 @@
 #include "input/DesignInput.h"
 #include "input/SheetCatalogue.h"
 #include "input/Steel.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/QtUserInterface.h"
 #include "input/window/SheetCatalogueDialog.h"

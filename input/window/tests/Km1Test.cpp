@@ -15,7 +15,7 @@
 
 #include "input/AcceptChecks.h"
 #include "input/SettingsFiles.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace fs = std::filesystem;
 

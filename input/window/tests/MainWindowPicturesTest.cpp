@@ -1,7 +1,8 @@
 // The drawn pictures of the main window: the lipped Z lies as the section
 // outline builds it (and as the section drawing and the report show it): the
 // upper flange b1 to the left of the web, the lower flange b2 to the right,
-// both lips leaning outwards from upright.
+// both lips leaning outwards from upright. The geometry tab shows the
+// report's sketch, black; the other pictures draw the section in steel blue.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "input/testing/ZedLie.h"
+#include "testing/ZedLie.h"
+#include "testing/window/DrawnZedLie.h"
 #include "input/window/MainWindowPictures.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST(MainWindowPictures, LippedZedLiesAsTheSectionOutline) {
     App();
     const ZedLie outline{-1, +1, true, true};
     for (bool equalRadii : {true, false})
-        EXPECT_EQ(LieOf(SectionPicture(10, equalRadii, QSize(330, 330)).toImage(), 6), outline)
+        EXPECT_EQ(LieOfThickInk(SectionPicture(10, equalRadii, QSize(330, 330)).toImage(), 2), outline)
             << "geometry tab, equal radii " << equalRadii;
     EXPECT_EQ(LieOf(ShapeSelectorImage(10, QSize(120, 120)).toImage(), 3), outline) << "shape selector";
     for (bool throughFlange : {true, false})

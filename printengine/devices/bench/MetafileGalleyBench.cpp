@@ -11,7 +11,7 @@
 
 #include "pageformat/PageDescription.h"
 #include "printengine/PageInterpreter.h"
-#include "printengine/RecordingTestDevice.h"
+#include "testing/RecordingTestDevice.h"
 #include "printengine/bench/Galley.h"
 #include "printengine/devices/MetafileDevices.h"
 

@@ -1,12 +1,10 @@
-// The report pictures: which picture a load case and a scheme get, the files
-// written for the report (uncompressed bitmaps of the right sizes), and that
-// each picture shows what its name promises.
+// The report pictures: the files written for the report (uncompressed
+// bitmaps of the right sizes), and that the drawn Z lies as the outline.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,9 +17,11 @@
 #include <vector>
 
 #include "input/DesignInput.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/TempFolder.h"
-#include "input/testing/ZedLie.h"
+#include "testing/OutlineLie.h"
+#include "testing/window/DrawnZedLie.h"
+#include "platform/window/PicturePainter.h"
 #include "report/window/ReportPictures.h"
 #include "section/SectionOutline.h"
 
@@ -92,94 +92,9 @@ void ExpectUncompressedBitmap(const fs::path& file, QSize size) {
     EXPECT_EQ(h.compression, 0u) << file;
 }
 
-template <typename Draw>
-QImage Render(QSize size, Draw draw) {
-    QImage image(size, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    draw(painter, image.rect());
-    painter.end();
-    return image;
-}
+QImage Render(const Picture& picture, QSize size) { return RenderPicture(picture, size, QImage::Format_RGB888); }
 
-// Whether any pixel of the rectangle is near the colour.
-bool HasColour(const QImage& image, const QRect& area, QColor colour, int tolerance = 40) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <= tolerance)
-                return true;
-        }
-    return false;
-}
-
-
-int SideOf(double x) { return x < 0 ? -1 : 1; }
-
-// From the outline (y up, x to the right as the section drawing shows it).
-ZedLie LieOfOutline(const SectionOutline& o) {
-    ZedLie z;
-    for (int w = 1; w <= o.wallCount; ++w) {
-        const OutlineWall& wall = o.walls[w];
-        if (wall.isArc()) continue;
-        const double middle = (wall.x1() + wall.x2()) / 2;
-        if (wall.plateElement == 1) z.upperSide = SideOf(middle);
-        if (wall.plateElement == 3) z.lowerSide = SideOf(middle);
-        if (wall.stiffenerRole != 1) continue;
-        // The free edge is the lip end further from its flange's level.
-        const bool upper = wall.stiffenedElement == 1;
-        const bool firstIsFree = upper ? wall.y1() < wall.y2() : wall.y1() > wall.y2();
-        const double freeX = firstIsFree ? wall.x1() : wall.x2(), footX = firstIsFree ? wall.x2() : wall.x1();
-        (upper ? z.upperLipOutwards : z.lowerLipOutwards) = std::fabs(freeX) > std::fabs(footX);
-    }
-    return z;
-}
-
-// From a picture (y down): the section line is the ink thick enough to hold a
-// square of side 2 * `halfStroke` + 1, which leaves out text, dimension lines
-// and leaders; rows above `firstRow` (load arrows) are ignored.
-ZedLie LieOfPicture(const QImage& image, int halfStroke, int firstRow = 0) {
-    const int w = image.width(), h = image.height();
-    auto dark = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 110; };
-    std::vector<std::vector<bool>> thick(h, std::vector<bool>(w, false));
-    for (int y = std::max(firstRow, halfStroke); y < h - halfStroke; ++y)
-        for (int x = halfStroke; x < w - halfStroke; ++x) {
-            bool all = true;
-            for (int dy = -halfStroke; dy <= halfStroke && all; ++dy)
-                for (int dx = -halfStroke; dx <= halfStroke && all; ++dx) all = dark(x + dx, y + dy);
-            thick[y][x] = all;
-        }
-    return LieOfSectionInk(thick, 2 * halfStroke + 1);
-}
 }  // namespace
-
-TEST_F(ReportPicturesTest, LoadPictureByShapeSuctionAndSupport) {
-    struct Case {
-        int shape;
-        Real suction;
-        int supportType;  // 0 through the flange, 1 through the web
-        int picture;
-    };
-    const Case cases[] = {
-        {6, 0.0f, 1, 11},   {6, 0.05f, 1, 1},  {6, -0.05f, 1, 2},  {6, 0.049f, 1, 11}, {6, -0.049f, 1, 11},
-        {6, 0.0f, 0, 12},   {6, 0.8f, 0, 7},   {6, -0.8f, 0, 8},   {7, 0.05f, 1, 1},   {7, -1.0f, 0, 8},
-        {8, 0.0f, 1, 13},   {8, 0.05f, 1, 3},  {8, -0.05f, 1, 4},  {8, 0.5f, 0, 3},    {10, 0.0f, 1, 14},
-        {10, 0.05f, 1, 5},  {10, -0.5f, 1, 6}, {10, 0.0f, 0, 15},  {10, 0.5f, 0, 9},   {10, -0.5f, 0, 10},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LoadPictureNumber(c.shape, c.suction, c.supportType), c.picture)
-            << "shape " << c.shape << " q_ss " << c.suction << " support " << c.supportType;
-}
-
-TEST_F(ReportPicturesTest, SchemePictureBySchemeAndBraces) {
-    struct Case {
-        int scheme, braces, picture;
-    };
-    const Case cases[] = {{100, 0, 1}, {100, 3, 4}, {200, 0, 5}, {200, 1, 6}, {300, 2, 11}, {400, 0, 13}, {400, 3, 16}};
-    for (const auto& c : cases)
-        EXPECT_EQ(SchemePictureNumber(c.scheme, c.braces), c.picture) << c.scheme << " " << c.braces;
-}
 
 TEST_F(ReportPicturesTest, ComputeWritesTheNamedBitmaps) {
     DesignInput input;
@@ -213,66 +128,6 @@ TEST_F(ReportPicturesTest, UnwritablePictureIsToldAndTheOthersAreWritten) {
                                MessageIcon::Warning, "Ordu: Uwaga!"};
         EXPECT_TRUE(ui.messages[0] == expected || ui.messages[1] == expected) << name;
     }
-}
-
-TEST_F(ReportPicturesTest, LoadPicturesShowTheirLoadsAndSupports) {
-    const QColor suctionBlue(0, 64, 144), cleatGrey(200, 200, 200);
-    const QRect aboveSection(0, 0, 200, 60), besideWeb(40, 120, 140, 62);
-    struct Case {
-        int number;
-        bool suction;
-        bool cleat;
-    };
-    const Case cases[] = {{1, true, true}, {4, true, true}, {6, true, true}, {8, true, false},
-                          {11, false, true}, {12, false, false}, {13, false, true}, {15, false, false}};
-    for (const auto& c : cases) {
-        const QImage image = Render(kLoadPictureSize, [&](QPainter& p, const QRect& r) { DrawLoadPicture(p, r, c.number); });
-        EXPECT_TRUE(HasColour(image, aboveSection, Qt::black)) << "gravity arrow, picture " << c.number;
-        EXPECT_EQ(HasColour(image, aboveSection, suctionBlue, 30), c.suction) << "suction, picture " << c.number;
-        EXPECT_EQ(HasColour(image, besideWeb, cleatGrey, 6), c.cleat) << "cleat, picture " << c.number;
-    }
-    // Uplift points away from the roof, pressure towards it: the arrow head
-    // (the widest part of the blue) is at the top or at the bottom.
-    auto blueWidthAt = [&](const QImage& image, int y) {
-        int width = 0;
-        for (int x = 0; x < image.width(); ++x)
-            if (HasColour(image, QRect(x, y, 1, 1), suctionBlue, 30)) ++width;
-        return width;
-    };
-    const QImage uplift = Render(kLoadPictureSize, [](QPainter& p, const QRect& r) { DrawLoadPicture(p, r, 1); });
-    const QImage pressure = Render(kLoadPictureSize, [](QPainter& p, const QRect& r) { DrawLoadPicture(p, r, 2); });
-    EXPECT_GT(blueWidthAt(uplift, 19), blueWidthAt(uplift, 52));
-    EXPECT_GT(blueWidthAt(pressure, 52), blueWidthAt(pressure, 19));
-}
-
-TEST_F(ReportPicturesTest, SchemePicturesShowTheCheckedSpanAndItsBraces) {
-    // The checked span is drawn heavy and black on the beam line (y = 30 of 80):
-    // the first span, or the middle one of the three-span middle scheme.
-    struct Case {
-        int number;
-        double heavyAt, lightAt;  // fractions of the width
-    };
-    const Case cases[] = {{1, 0.5, -1}, {5, 0.25, 0.75}, {9, 0.17, 0.5}, {13, 0.5, 0.17}};
-    for (const auto& c : cases) {
-        const QImage image = Render(kSchemePictureSize, [&](QPainter& p, const QRect& r) { DrawSchemePicture(p, r, c.number); });
-        const int w = kSchemePictureSize.width();
-        EXPECT_EQ(image.pixelColor(int(c.heavyAt * w), 30), QColor(Qt::black)) << c.number;
-        if (c.lightAt > 0) {
-            EXPECT_NE(image.pixelColor(int(c.lightAt * w), 30), QColor(Qt::black)) << c.number;
-        }
-    }
-    // Braces: tie points on the checked span at equal spacing; the ring of
-    // each reaches above the beam line (beam 28 to 32, ring from 24.5).
-    auto ringAbove = [](const QImage& image, int x) { return image.pixelColor(x, 24).lightness() < 128; };
-    const double span = kSchemePictureSize.width() - 2 * 26;
-    for (int braces = 0; braces <= 3; ++braces) {
-        const QImage image =
-            Render(kSchemePictureSize, [&](QPainter& p, const QRect& r) { DrawSchemePicture(p, r, 1 + braces); });
-        for (int k = 1; k <= braces; ++k) EXPECT_TRUE(ringAbove(image, int(26 + span * k / (braces + 1)))) << braces;
-        EXPECT_FALSE(ringAbove(image, int(26 + span * 0.1))) << braces;
-    }
-    const QImage none = Render(kSchemePictureSize, [](QPainter& p, const QRect& r) { DrawSchemePicture(p, r, 1); });
-    EXPECT_FALSE(ringAbove(none, 220));
 }
 
 TEST_F(ReportPicturesTest, ShippedLogoIsDescribedAndReadable) {
@@ -311,16 +166,13 @@ TEST_F(ReportPicturesTest, LippedZedPicturesLieAsTheSectionOutline) {
 
     constexpr int kScale = 3;  // the section line: 15 px in the shape picture, 12 px in a load picture
     for (bool equalRadii : {true, false}) {
-        const QImage shape = Render(kShapePictureSize * kScale, [&](QPainter& p, const QRect& r) {
-            DrawShapePicture(p, r, ShapeLippedZ, equalRadii);
-        });
-        EXPECT_EQ(LieOfPicture(shape, 5), outline) << "shape picture, equal radii " << equalRadii;
+        const QImage shape = Render(ShapeSketch(SketchShape::LippedZed, equalRadii), kShapePictureSize * kScale);
+        EXPECT_EQ(LieOfThickInk(shape, 5), outline) << "shape picture, equal radii " << equalRadii;
     }
     // The load arrows end 14 units above the upper flange (at 72 of 192).
     const int belowArrows = 62 * kScale;
     for (int number : {5, 6, 9, 10, 14, 15}) {
-        const QImage load =
-            Render(kLoadPictureSize * kScale, [&](QPainter& p, const QRect& r) { DrawLoadPicture(p, r, number); });
-        EXPECT_EQ(LieOfPicture(load, 4, belowArrows), outline) << "load picture " << number;
+        const QImage load = Render(LoadCasePicture(LoadPictureCaseOf(number)), kLoadPictureSize * kScale);
+        EXPECT_EQ(LieOfThickInk(load, 4, belowArrows), outline) << "load picture " << number;
     }
 }

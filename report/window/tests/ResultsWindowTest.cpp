@@ -15,10 +15,10 @@
 #include <unistd.h>
 
 #include "input/SettingsFiles.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TextFile.h"
-#include "report/tests/ReportExample.h"
+#include "testing/ReportExample.h"
 
 namespace fs = std::filesystem;
 

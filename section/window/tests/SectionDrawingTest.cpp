@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <cstdlib>
@@ -13,16 +12,16 @@
 
 #include <unistd.h>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
+#include "platform/window/PicturePainter.h"
 #include "section/window/SectionDrawing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kTolerance = 1e-6;
 
 SectionModel ModelOf(const DesignInput& in) {
     RecordingUserInterface ui;
@@ -46,6 +45,10 @@ bool HasColour(const QImage& image, QColor colour) {
     return false;
 }
 
+QRectF BoxOf(const SectionLabel& label) {
+    return {label.box.left, label.box.top, label.box.width, label.box.height};
+}
+
 // Keeps the picture as <name>.png in the folder named by ORDU_SCREENSHOT_DIR,
 // when it is set, for a look by eye.
 void SaveForInspection(const QImage& image, const std::string& name) {
@@ -56,37 +59,6 @@ void SaveForInspection(const QImage& image, const std::string& name) {
 
 
 }  // namespace
-
-TEST(SectionDrawing, TallBoxLetsTheHeightGovernTheScale) {
-    // 100 mm wide, 200 mm high in a square picture: y from y_lo - 30 to
-    // y_hi + 30, x from 2.6·x_lo to 2.6·x_hi; both ranges span 260 mm.
-    const SectionBox box{-40, 60, -100, 100};
-    const SectionDrawingFrame f = SectionFrameFor(box, 2500, 2500);
-    EXPECT_NEAR(f.yTop, 130, kTolerance);
-    EXPECT_NEAR(f.yBottom, -130, kTolerance);
-    EXPECT_NEAR(f.xLeft, -104, kTolerance);
-    EXPECT_NEAR(f.xRight, 156, kTolerance);
-}
-
-TEST(SectionDrawing, WideBoxLetsTheWidthGovernTheScale) {
-    const SectionBox box{-150, 150, -20, 80};
-    const SectionDrawingFrame f = SectionFrameFor(box, 2500, 2500);
-    EXPECT_NEAR(f.xLeft, -195, kTolerance);
-    EXPECT_NEAR(f.xRight, 195, kTolerance);
-    // k = 1.3·300 = 390: y from 390·(-20)/100 to 390·80/100.
-    EXPECT_NEAR(f.yBottom, -78, kTolerance);
-    EXPECT_NEAR(f.yTop, 312, kTolerance);
-}
-
-TEST(SectionDrawing, ScaleBarLength) {
-    struct Case {
-        double height;
-        int length;
-    };
-    for (const Case& k : {Case{40, 50}, Case{100, 50}, Case{100.5, 100}, Case{1000, 100}, Case{1000.5, 1000}}) {
-        EXPECT_EQ(ScaleBarLength(k.height), k.length) << k.height;
-    }
-}
 
 TEST(SectionDrawing, PictureShowsOutlineAxesAndShearCentre) {
     for (const DesignInput& in : {steptest::Channel(), steptest::LippedZ()}) {
@@ -181,11 +153,13 @@ TEST(SectionDrawing, LabelsStandInsideThePictureClearOfTheOutline) {
         const SectionModel model = ModelOf(shape.in);
         const QImage image = RenderSectionImage(model, size);
         SaveForInspection(image, shape.name);
-        const std::vector<SectionLabel> labels = SectionLabels(model, size, SectionDrawingFont(size));
+        const picture::Size frame{double(size.width()), double(size.height())};
+        const std::vector<SectionLabel> labels =
+            SectionLabels(model, frame, SectionDrawingFont(frame), QtTextMeasure());
         ASSERT_EQ(labels.size(), shape.labels);
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            const std::string text = labels[i].text.toStdString();
-            const QRect box = labels[i].box.toAlignedRect();
+            const std::string& text = labels[i].text;
+            const QRect box = BoxOf(labels[i]).toAlignedRect();
             EXPECT_TRUE(picture.contains(box)) << text << " is cut by the edge of the picture";
             int outlinePixels = 0;
             for (int y = box.top(); y <= box.bottom(); ++y)
@@ -196,8 +170,7 @@ TEST(SectionDrawing, LabelsStandInsideThePictureClearOfTheOutline) {
                 }
             EXPECT_EQ(outlinePixels, 0) << text << " lies on the outline";
             for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
-                    << text << " on " << labels[j].text.toStdString();
+                EXPECT_FALSE(BoxOf(labels[i]).intersects(BoxOf(labels[j]))) << text << " on " << labels[j].text;
         }
     }
 }

@@ -9,11 +9,11 @@
 
 #include <unistd.h>
 
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
-#include "section/tests/StepTestInputs.h"
+#include "testing/StepTestInputs.h"
 #include "section/window/SectionDrawing.h"
-#include "section/window/tests/WidgetTesting.h"
+#include "testing/window/WidgetTesting.h"
 
 using namespace widgettest;
 namespace fs = std::filesystem;

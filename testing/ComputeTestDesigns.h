@@ -7,9 +7,9 @@
 #include "checks/ComputeCommand.h"
 #include "input/DesignInput.h"
 #include "input/LoadReading.h"
-#include "input/testing/ExampleDesigns.h"
-#include "input/testing/TemporaryFolder.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/ExampleDesigns.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
 
 // Purlins of the four shapes with a sheeting that restrains them, ready for

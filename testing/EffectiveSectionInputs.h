@@ -1,8 +1,8 @@
 #pragma once
 
 #include "input/DesignInput.h"
-#include "input/testing/ExampleDesigns.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/ExampleDesigns.h"
+#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
 
 // Purlins of the four shapes for the tests of the effective section, and the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/testing/ExampleDesigns.h"
 #include "section/SectionStep.h"
+#include "testing/ExampleDesigns.h"
 
 // Design inputs for the tests of the free flange, the plane elements and the
 // section step: typical purlins of the four shapes with a sheeting that is

@@ -1,4 +1,4 @@
-#include "printengine/RecordingTestDevice.h"
+#include "testing/RecordingTestDevice.h"
 
 #include <cmath>
 

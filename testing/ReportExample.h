@@ -9,7 +9,7 @@
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
 #include "input/SettingsFiles.h"
-#include "input/testing/RecordingUserInterface.h"
+#include "testing/RecordingUserInterface.h"
 #include "report/ComposeReport.h"
 #include "section/SectionStep.h"
 

@@ -6,8 +6,7 @@
 
 // Places a window in the middle of the screen it is on (left = (screen width
 // - window width) / 2, top likewise). Every window of the program calls it
-// when it is shown. Header-only, so the windows of every subsystem share it
-// without linking the main window's library.
+// when it is shown.
 inline void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

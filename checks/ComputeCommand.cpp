@@ -11,6 +11,7 @@
 #include "input/DesignInput.h"
 #include "input/ForwardingUserInterface.h"
 #include "input/LoadReading.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
@@ -160,7 +161,7 @@ CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Rea
 ComputeOutcome RunChecks(DesignInput& input, const SectionModel& model, UserInterface& ui,
                          ComputeRecord& record, const NumberLocale& locale) {
     MessageTap tap(ui);
-    record.epsilon = input.fyb > 0 ? std::sqrt(235 / input.fyb) : Real(1);
+    record.epsilon = Epsilon(input.fyb);
     const EffectiveSectionInput sectionInput = MakeEffectiveSectionInput(model, input);
     const StabilitySection stability = StabilitySectionOf(model);
     const CheckContext cx{input, model, sectionInput, stability, tap, record};

@@ -7,11 +7,14 @@
 #include "checks/SigmaStiffeners.h"
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
 
-// E t³ / (4 (1 - ν²)) with ν = 0.3.
+// 4 (1 - ν²) of the spring stiffness E t³ / (4 (1 - ν²)), as the design
+// rounds it: computed from kPoissonRatio in single precision it would be one
+// unit in the last place smaller (3.6399999f) and move the springs.
 constexpr Real kSpringDivisor = 3.64f;
 
 // Direction of the first straight wall of plate element `element`.

@@ -6,6 +6,7 @@
 #include "checks/Distortional.h"
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
@@ -142,7 +143,7 @@ EffectiveSectionInput MakeEffectiveSectionInput(const SectionModel& model, const
     EffectiveSectionInput in;
     in.model = &model;
     in.fyb = input.fyb;
-    in.epsilon = input.fyb > 0 ? std::sqrt(235 / input.fyb) : 1;
+    in.epsilon = Epsilon(input.fyb);
     in.stressLimitMode = input.stressLimitMode;
     in.dimH = input.dimH;
     return in;

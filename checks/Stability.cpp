@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "checks/DesignResults.h"
 #include "checks/Restraint.h"
 #include "input/DesignInput.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
@@ -118,7 +118,7 @@ Real CorrectionFactor(CorrectionPair pair, Real springR) {
 }
 
 Real Lambda1Of(Real fyb) {
-    return std::numbers::pi_v<Real> * std::sqrt(kStabilityYoungModulus / fyb);
+    return kPi * std::sqrt(kYoungModulus / fyb);
 }
 
 BucklingReduction CurveB(Real lambdaBar) {

@@ -22,8 +22,6 @@ struct SectionModel;
 // load normal to the roof, positive when it lifts the purlin off the
 // sheeting.
 
-inline constexpr Real kStabilityYoungModulus = 210000;  // N/mm²
-
 // ---- Buckling length of the free flange (EN 1993-1-3 10.9) ---------------
 
 // l_fz = eta1 · L_a · (1 + eta2 · R^eta3)^eta4

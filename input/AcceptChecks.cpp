@@ -10,6 +10,9 @@
 
 namespace {
 
+// π/180 to six figures, as the proportions have always been judged: kPi / 180
+// is four units in the last place smaller and would change tan α, and with it
+// the ratios compared with their limits.
 constexpr Real kDegreesToRadians = 0.0174533f;
 
 Message CheckFailure(const char* text) { return {text, MessageIcon::Error, kCheckCaption}; }

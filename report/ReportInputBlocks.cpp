@@ -4,6 +4,7 @@
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
 #include "input/ReportTexts.h"
+#include "platform/DesignConstants.h"
 #include "report/ReportComposer.h"
 #include "section/SectionStep.h"
 
@@ -108,7 +109,7 @@ void Composer::writeRoofData() {
     y_ += 4.5f;
     body_.textAt(6, y_, kBody, text(66) + FormatDot(in.roofSlope, "##0.0") + " %   (");
     body_.textOn(fonts::kBodyGreek, "b");
-    WriteRunOn(body_, TextRun().t(" = " + FormatDot(in.roofAngle * 180 / 3.14159265f, "#0.0")).sup("o").t(")"), kBody);
+    WriteRunOn(body_, TextRun().t(" = " + FormatDot(in.roofAngle * 180 / kPi, "#0.0")).sup("o").t(")"), kBody);
     y_ += 3.5f;
     body_.textAt(6, y_, kBody, text(45) + FormatDot(in.sheetThickness, "#0.00") + " mm");
     y_ += 3.5f;

@@ -7,6 +7,7 @@
 
 #include "input/DesignInput.h"
 #include "input/UserInterface.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionOutline.h"
 #include "section/TorsionWarping.h"
 
@@ -17,8 +18,7 @@ const char* const kStrongAxisMessageText =
 
 namespace {
 
-constexpr Real kPi = 3.1415927f;
-constexpr Real kQuarterPi = 0.7853982f;
+constexpr Real kQuarterPi = kPi / 4;
 // Second moments this close to each other leave the principal directions
 // undetermined; the axes are then taken at 45°.
 constexpr Real kEqualMomentsShare = 0.0005f;

@@ -1,10 +1,9 @@
 #include "DesignSummary.h"
 
-#include <numbers>
-
 #include "input/DesignInput.h"
 #include "input/MainWindowState.h"
 #include "input/NumberText.h"
+#include "platform/DesignConstants.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ void RoofTab(std::vector<std::string>& out, const DesignInput& in) {
     out.push_back(SummaryLine("Rozstaw płatwi", SummaryNumber(in.purlinSpacing, "######"), " mm"));
     out.push_back(SummaryLine("Szerokość połaci dachu", SummaryNumber(in.roofWidth, "# ### ###"), " mm"));
     out.push_back(SummaryLine("Moment bezwładności blachy", SummaryNumber(in.sheetInertia, "# ### ###"), " cm4/m"));
-    const Real degrees = in.roofAngle * 180.0f / std::numbers::pi_v<Real>;
+    const Real degrees = in.roofAngle * 180.0f / kPi;
     out.push_back(SummaryLine("Pochylenie połaci dachu", SummaryNumber(in.roofSlope, "##0.00"),
                               " %  (" + SummaryNumber(degrees, "##0.00") + "°)"));
     out.push_back(SummaryLine("Łączniki",

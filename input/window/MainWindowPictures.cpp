@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -245,7 +246,7 @@ QPixmap LoadPicture(int image, QSize size) {
     const double h = size.height() * 0.5;
     p.save();
     p.translate(centre);
-    p.rotate(-std::atan(slope) * 180 / M_PI);
+    p.rotate(-std::atan(slope) * 180 / std::numbers::pi);
     // The sheeting lies on the upper flange, inclined with the roof.
     p.setPen(QPen(Qt::gray, 4));
     p.drawLine(QPointF(-size.width() * 0.45, -h / 2 - 4), QPointF(size.width() * 0.45, -h / 2 - 4));
@@ -397,12 +398,12 @@ QPixmap BucklingLengthPicture(QSize size) {
         for (int s = 0; s <= steps; ++s) {
             const double t = s / static_cast<double>(steps);  // 0 at the bottom
             double d;
-            if (c.topFree) d = 1 - std::cos(t * M_PI / 2);
-            else if (c.bottomFixed && c.topFixed && !c.topSway) d = (1 - std::cos(2 * M_PI * t)) / 2;
-            else if (c.topSway && c.bottomFixed) d = (1 - std::cos(M_PI * t)) / 2;
-            else if (c.topSway) d = std::sin(t * M_PI / 2);
-            else if (c.bottomFixed) d = std::sin(1.43 * M_PI * t) * t;
-            else d = std::sin(M_PI * t);
+            if (c.topFree) d = 1 - std::cos(t * std::numbers::pi / 2);
+            else if (c.bottomFixed && c.topFixed && !c.topSway) d = (1 - std::cos(2 * std::numbers::pi * t)) / 2;
+            else if (c.topSway && c.bottomFixed) d = (1 - std::cos(std::numbers::pi * t)) / 2;
+            else if (c.topSway) d = std::sin(t * std::numbers::pi / 2);
+            else if (c.bottomFixed) d = std::sin(1.43 * std::numbers::pi * t) * t;
+            else d = std::sin(std::numbers::pi * t);
             const QPointF point(x + d * cell * 0.22, bottom - t * (bottom - top - 20));
             if (s == 0) curve.moveTo(point);
             else curve.lineTo(point);

@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/DesignConstants.h"
 #include "section/tests/SectionTestInputs.h"
 
 namespace {
 
 // Single-precision coordinates of about 100 mm after a few dozen chords.
 constexpr Real kPointTolerance = 1e-3f;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = std::numbers::pi / 2;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Angles stored as accumulated values: compare them modulo 2π.
 double AngleGap(double a, double b) {
@@ -197,8 +199,8 @@ TEST(section_outline, arc_chord_count_is_one_per_four_degrees_and_at_least_three
         Real phi;
         int chords;
     };
-    const Row rows[] = {{1.5707964f, 22}, {-1.5707964f, 22}, {0.0f, 3}, {0.1f, 3},
-                        {0.3f, 4}, {3.1415927f, 45}};
+    const Row rows[] = {{kPi / 2, 22}, {-kPi / 2, 22}, {0.0f, 3}, {0.1f, 3},
+                        {0.3f, 4}, {kPi, 45}};
     for (const Row& row : rows) EXPECT_EQ(ArcChordCount(row.phi), row.chords) << "phi " << row.phi;
     EXPECT_EQ(ArcChordCount(std::nanf("")), 3);
     EXPECT_EQ(ArcChordCount(1e30f), 100000);
@@ -207,8 +209,8 @@ TEST(section_outline, arc_chord_count_is_one_per_four_degrees_and_at_least_three
 TEST(section_outline, quarter_circle_chords_are_equal_and_shorter_than_the_arc) {
     OutlineWall arc;
     arc.kind = WallKind::MainCorner;
-    arc.theta0() = 3.1415927f;
-    arc.phi() = 1.5707964f;
+    arc.theta0() = kPi;
+    arc.phi() = kPi / 2;
     arc.radius() = 10;
     arc.xc() = 0;
     arc.yc() = -10;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 // Relative agreement of single-precision sums with closed forms evaluated in
 // double precision, beyond the deliberate error of replacing arcs by chords.
 constexpr double kSumTolerance = 2e-5;

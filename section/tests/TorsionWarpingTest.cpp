@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "input/testing/RecordingUserInterface.h"
 #include "section/SectionOutline.h"
@@ -89,7 +90,7 @@ TEST(torsion_warping, z_with_equal_flanges_has_its_shear_centre_at_the_centroid)
 // leaves Iw alone; a turned channel has a product of inertia, so this runs
 // the principal-axis path of the shear-centre sums with a known answer.
 TEST(torsion_warping, shear_centre_turns_with_the_section) {
-    for (double turn : {0.5235987755982988, -1.0, 2.5}) {
+    for (double turn : {std::numbers::pi / 6, -1.0, 2.5}) {
         SCOPED_TRACE(turn);
         const GrossSection reference = Compute(LippedChannelInput());
         const Real c = static_cast<Real>(std::cos(turn)), s = static_cast<Real>(std::sin(turn));

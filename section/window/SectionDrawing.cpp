@@ -26,6 +26,10 @@ const QColor kAxisColour(0, 128, 128);
 const QColor kOutlineUnder(192, 192, 192);
 const QColor kOutlineOver(0, 0, 128);
 const QColor kShearCentreColour(255, 0, 0);
+// The quarter turn between the principal axes y' and z', as the drawing has
+// always placed z' (π to eight figures, halved): with std::numbers::pi / 2
+// the end of z' would move from x = -1 to x = 0 when y' lies on x.
+constexpr double kQuarterTurn = 3.1415927 / 2;
 
 // Arcs are drawn with fewer chords than they are integrated with: one per
 // 0.4488 rad (about 25.7°), plus one.
@@ -93,8 +97,7 @@ std::vector<AxisEnd> AxisEnds(const SectionModel& model) {
     if (model.shapeCode != ShapeLippedZ) return ends;
     const double reach = 1.1 * box.xMax;
     const double phi = model.properties.principalAngle;
-    const double quarter = 3.1415927 / 2;
-    for (const auto& [angle, label] : {std::pair{phi, "y'"}, std::pair{phi + quarter, "z'"}})
+    for (const auto& [angle, label] : {std::pair{phi, "y'"}, std::pair{phi + kQuarterTurn, "z'"}})
         ends.push_back({std::floor(reach * std::cos(angle)), std::floor(reach * std::sin(angle)), label});
     return ends;
 }

@@ -188,7 +188,7 @@ ComputeOutcome RunComputeCommand(MainWindowTexts& texts, DesignInput& input,
     if (!TakeComputeFields(texts, input, env.locale, tap)) return EndOfStep(tap, errors);
 
     // A sigma section cannot bear on its flange; then the window's refresh.
-    if (input.shapeCode == ShapeSigma && input.supportType == 0) input.supportType = 1;
+    if (input.shapeCode == ShapeCode::Sigma && input.supportType == 0) input.supportType = 1;
     errors = tap.errorCount;
     if (!RefreshInput(texts, input, env.locale, tap)) return EndOfStep(tap, errors);
 

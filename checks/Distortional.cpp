@@ -263,7 +263,7 @@ bool AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces
         for (int j = 1; j <= st.count; ++j) gr << FormatDot(st.items[j].sigma, "#####0.00") << '\n';
     }
 
-    const bool ok = o.shapeCode == ShapeSigma
+    const bool ok = o.shapeCode == ShapeCode::Sigma
                         ? SigmaCriticalStresses(in, load, st, tracing ? &wsp : nullptr, tracing ? &gr : nullptr)
                         : EdgeCriticalStresses(in, load, st, tracing ? &wsp : nullptr);
     if (ok) {

@@ -147,8 +147,9 @@ Real LipBucklingCoefficient(Real widthRatio) {
     return 0.08776f;
 }
 
-std::optional<Real> EndWallLipKSigma(int shapeCode, Real bpLip, Real bpFlange) {
-    if (shapeCode != 6 && shapeCode != 8 && shapeCode != 10) return std::nullopt;
+std::optional<Real> EndWallLipKSigma(ShapeCode shapeCode, Real bpLip, Real bpFlange) {
+    if (shapeCode != ShapeCode::LippedChannel && shapeCode != ShapeCode::Sigma && shapeCode != ShapeCode::LippedZ)
+        return std::nullopt;
     return LipBucklingCoefficient(bpLip / bpFlange);
 }
 

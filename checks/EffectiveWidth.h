@@ -51,7 +51,7 @@ Real LipBucklingCoefficient(Real widthRatio);
 // 6, 8 and 10, whose end walls are lips of edge stiffeners, with r = b_p of
 // the lip over b_p of its flange (wall 3 for the first wall, wall n - 2 for
 // the last); nothing for shape 7, whose end walls are return lips.
-std::optional<Real> EndWallLipKSigma(int shapeCode, Real bpLip, Real bpFlange);
+std::optional<Real> EndWallLipKSigma(ShapeCode shapeCode, Real bpLip, Real bpFlange);
 
 // Inner end points of the two effective pieces P1-A and B-P2.
 struct EffectivePieces {

@@ -32,20 +32,20 @@ SubstituteWalls ComputeSubstituteWalls(const SectionOutline& outline) {
     return walls;
 }
 
-std::optional<Real> SlendernessLimit(int shapeCode, int wall) {
+std::optional<Real> SlendernessLimit(ShapeCode shapeCode, int wall) {
     switch (shapeCode) {
-        case 6:
-        case 10:
+        case ShapeCode::LippedChannel:
+        case ShapeCode::LippedZ:
             if (wall == 1 || wall == 9) return 50;
             if (wall == 3 || wall == 7) return 60;
             if (wall == 5) return 500;
             return std::nullopt;
-        case 7:
+        case ShapeCode::DoubleLipChannel:
             if (wall == 1 || wall == 13) return 50;
             if (wall == 3 || wall == 5 || wall == 9 || wall == 11) return 90;
             if (wall == 7) return 500;
             return std::nullopt;
-        case 8:
+        case ShapeCode::Sigma:
             if (wall == 1 || wall == 17) return 50;
             if (wall == 3 || wall == 15) return 90;
             return std::nullopt;
@@ -54,7 +54,7 @@ std::optional<Real> SlendernessLimit(int shapeCode, int wall) {
     }
 }
 
-std::optional<Message> CheckWallSlenderness(int shapeCode, int wall, Real bp, Real t) {
+std::optional<Message> CheckWallSlenderness(ShapeCode shapeCode, int wall, Real bp, Real t) {
     const std::optional<Real> limit = SlendernessLimit(shapeCode, wall);
     // A wall of no thickness cannot be judged; the input checks refuse it
     // before any computation, so nothing is stopped here.
@@ -91,7 +91,7 @@ std::optional<Message> WalkNotionalWidths(const SectionOutline& outline, const S
         }
         if (auto stop = CheckWallSlenderness(outline.shapeCode, k, walls[k].bp, t)) return stop;
     }
-    if (outline.shapeCode == 8 && outline.wallCount >= 13)
+    if (outline.shapeCode == ShapeCode::Sigma && outline.wallCount >= 13)
         return CheckSigmaWebSlenderness(SigmaWebLength(walls), t);
     return std::nullopt;
 }

@@ -34,7 +34,7 @@ SubstituteWalls ComputeSubstituteWalls(const SectionOutline& outline);
 //   6, 10: walls 1, 9: 50; 3, 7: 60; 5: 500
 //   7:     walls 1, 13: 50; 3, 5, 9, 11: 90; 7: 500
 //   8:     walls 1, 17: 50; 3, 15: 90
-std::optional<Real> SlendernessLimit(int shapeCode, int wall);
+std::optional<Real> SlendernessLimit(ShapeCode shapeCode, int wall);
 
 inline constexpr const char* kElementSlendernessCaption = "Przekroczona smukłość elementu";
 inline constexpr const char* kWebSlendernessCaption = "Przekroczona smukłość";
@@ -44,7 +44,7 @@ inline constexpr Real kSigmaWebLimit = 500;
 // icon, caption kElementSlendernessCaption, text
 // "Przekroczona smukłość elementu" LF b_p "#####.00" " / " t "###.00" " > "
 // limit "###0". Nothing when the wall passes or has no limit.
-std::optional<Message> CheckWallSlenderness(int shapeCode, int wall, Real bp, Real t);
+std::optional<Message> CheckWallSlenderness(ShapeCode shapeCode, int wall, Real bp, Real t);
 
 // Length of the whole web of the sigma section: from the substitute start of
 // wall 5 to the substitute end of wall 13.

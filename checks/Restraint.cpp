@@ -35,8 +35,8 @@ RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinP
     return r;
 }
 
-Real DevelopedWebHeight(int shapeCode, Real dimH, Real dimD, Real dimE, Real dimF) {
-    if (shapeCode != ShapeSigma) return dimH;
+Real DevelopedWebHeight(ShapeCode shapeCode, Real dimH, Real dimD, Real dimE, Real dimF) {
+    if (shapeCode != ShapeCode::Sigma) return dimH;
     const Real rise = dimH / 2 - dimD - dimE / 2;
     return 2 * dimD + dimE + 2 * std::sqrt(rise * rise + dimF * dimF);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "checks/DesignResults.h"
+#include "input/DesignInput.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
 
 class UserInterface;
-struct DesignInput;
 struct SectionOutline;
 struct SectionProperties;
 
@@ -62,7 +62,7 @@ SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
 
 // b_mod of the lateral spring formula [mm] for one check, from the load
 // eccentricity e [mm], the suction load and the normal load q_z [kN/m].
-Real ModifiedFlangeWidth(int shapeCode, Real dimB, Real dimH, Real thickness, Real e,
+Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e,
                          Real suctionLoad, Real qz, const SchemeSectionValues& section);
 
 // Equivalent moment factors of every check (psi, C_m, second factor 1) with

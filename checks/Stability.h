@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "input/DesignInput.h"
 #include "platform/Real.h"
 
-struct DesignInput;
 struct DesignResults;
 struct SectionModel;
 
@@ -104,7 +104,7 @@ Real InteractionFactor(Real Cm, Real lambdaBar, Real n);
 // The gross-section values the stages read, in centroidal axes (x along the
 // flanges, y along the web).
 struct StabilitySection {
-    int shapeCode = 0;
+    ShapeCode shapeCode{};
     Real area = 0;            // A [mm²]
     Real Ix = 0;              // [mm⁴]
     Real Ixy = 0;             // [mm⁴]

@@ -115,8 +115,8 @@ bool RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
 }
 
 bool IsSupportCheckWanted(const DesignInput& input) {
-    const bool fits = input.shapeCode == ShapeLippedChannel ||
-                      input.shapeCode == ShapeDoubleLipChannel || input.shapeCode == ShapeLippedZ;
+    const bool fits = input.shapeCode == ShapeCode::LippedChannel ||
+                      input.shapeCode == ShapeCode::DoubleLipChannel || input.shapeCode == ShapeCode::LippedZ;
     return input.checkSupport && input.supportType == 0 && fits;
 }
 

@@ -43,16 +43,16 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
     ProportionFailures f;
     const Real alpha = input.bendAngle * kDegreesToRadians;
     switch (input.shapeCode) {
-    case ShapeLippedChannel:
-    case ShapeSigma:
+    case ShapeCode::LippedChannel:
+    case ShapeCode::Sigma:
         f.condition52a = OutsideLimits(input.dimC / input.dimB, 0.2f, 0.6f);
         break;
-    case ShapeDoubleLipChannel:
+    case ShapeCode::DoubleLipChannel:
         f.condition52a =
             OutsideLimits((input.dimD - input.dimC * std::tan(alpha)) / input.dimB, 0.2f, 0.6f);
         f.condition52b = OutsideLimits(input.dimC / input.dimB, 0.1f, 0.3f);
         break;
-    case ShapeLippedZ: {
+    case ShapeCode::LippedZ: {
         const Real bmax = std::max(input.dimB, input.dimD);
         f.condition52a =
             OutsideLimits(input.dimC / (bmax - input.dimC * std::tan(alpha)), 0.2f, 0.6f);
@@ -66,10 +66,10 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
 }
 
 // Separate radii shown for each shape when the radii differ.
-int SeparateRadiiCount(int shapeCode) {
+int SeparateRadiiCount(ShapeCode shapeCode) {
     switch (shapeCode) {
-    case ShapeDoubleLipChannel: return 2;
-    case ShapeSigma: return 3;
+    case ShapeCode::DoubleLipChannel: return 2;
+    case ShapeCode::Sigma: return 3;
     default: return 1;
     }
 }
@@ -79,7 +79,7 @@ int SeparateRadiiCount(int shapeCode) {
 const char* SectionValueFailure(const DesignInput& input) {
     if (!(input.thickness > 0)) return kThicknessPositiveText;
     const bool flangesPositive =
-        input.dimB > 0 && (input.shapeCode != ShapeLippedZ || input.dimD > 0);
+        input.dimB > 0 && (input.shapeCode != ShapeCode::LippedZ || input.dimD > 0);
     if (!(input.dimH > 0) || !flangesPositive) return kOuterDimensionsPositiveText;
     if (!(input.innerRadius >= 0)) return kRadiusNegativeText;
     return nullptr;

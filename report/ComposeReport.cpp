@@ -33,8 +33,9 @@ std::string Composer::picturePath(std::string_view name) {
 RatioSection Composer::ratioSection() const { return RatioSectionOf(s_.input, s_.section); }
 
 bool Composer::supportShown(int u) const {
-    const int shape = s_.input.shapeCode;
-    return s_.supports[u].SupportChecked && (shape == 6 || shape == 7 || shape == 10);
+    const ShapeCode shape = s_.input.shapeCode;
+    return s_.supports[u].SupportChecked &&
+           (shape == ShapeCode::LippedChannel || shape == ShapeCode::DoubleLipChannel || shape == ShapeCode::LippedZ);
 }
 
 ComposedReport Composer::run() {

@@ -275,7 +275,7 @@ void Composer::writeInteractionCheck(int u) {
     const Real fyb = s_.input.fyb;
     const Real w = MemberBucklingModulus(c);
     const char* wIndex = c.MxCorr > 0 ? "eff,y,d" : "eff,y,g";
-    const char* flangeFactor = s_.input.shapeCode == 10 ? "yz,d" : "zz";
+    const char* flangeFactor = s_.input.shapeCode == ShapeCode::LippedZ ? "yz,d" : "zz";
 
     y_ += 5.5f;
     body_.keepTogetherAt(kFormulaBlock, y_);

@@ -18,7 +18,9 @@ constexpr std::string_view kBody = fonts::kBody;
 constexpr const char* kDegree = "°";
 
 // Separate radii shown per shape when they differ.
-int SeparateRadiusCount(int shape) { return shape == 7 ? 2 : shape == 8 ? 3 : 1; }
+int SeparateRadiusCount(ShapeCode shape) {
+    return shape == ShapeCode::DoubleLipChannel ? 2 : shape == ShapeCode::Sigma ? 3 : 1;
+}
 
 std::string Millimetres(Real value) { return FormatDot(value, "#####0.0") + " mm"; }
 
@@ -35,12 +37,12 @@ void Composer::writeSectionAndData() {
     const DesignInput& in = s_.input;
     std::vector<std::pair<std::string, Real>> rows{{"h  = ", in.dimH}};
     switch (in.shapeCode) {
-        case 7: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"dy  = ", in.dimC}}); break;
-        case 8:
+        case ShapeCode::DoubleLipChannel: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"dy  = ", in.dimC}}); break;
+        case ShapeCode::Sigma:
             rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"E  = ", in.dimE},
                                      {"F  = ", in.dimF}, {"c  = ", in.dimC}});
             break;
-        case 10: rows.insert(rows.end(), {{"b1 = ", in.dimB}, {"b2 = ", in.dimD}, {"cz  = ", in.dimC}}); break;
+        case ShapeCode::LippedZ: rows.insert(rows.end(), {{"b1 = ", in.dimB}, {"b2 = ", in.dimD}, {"cz  = ", in.dimC}}); break;
         default: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"c  = ", in.dimC}}); break;
     }
     rows.push_back({"t   = ", in.thickness});
@@ -54,7 +56,7 @@ void Composer::writeSectionAndData() {
         body_.textAt(130, y_, kBody, label + Millimetres(value));
         y_ += 3.5f;
     }
-    if (in.shapeCode == 7 || in.shapeCode == 10) {
+    if (in.shapeCode == ShapeCode::DoubleLipChannel || in.shapeCode == ShapeCode::LippedZ) {
         body_.textAt(130, y_, fonts::kBodyGreek, "a");
         body_.textOn(kBody, " = " + FormatDot(in.bendAngle, "###0.0") + kDegree);
         y_ += 3.5f;

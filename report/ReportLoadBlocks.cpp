@@ -90,7 +90,7 @@ void Composer::writeLoadCase(int u) {
     if (n >= 0) return;
 
     WriteRunAt(body_, 54, y_, TextRun().t("k").sub("yy").t(" = " + FormatDot(c.Kyy, "#0.000")), fonts::kLoadFactor);
-    if (in.shapeCode == 10)
+    if (in.shapeCode == ShapeCode::LippedZ)
         WriteRunAt(body_, 110, y_, TextRun().t("k").sub("yz,d").t(" = " + FormatDot(c.KFlange, "#0.000")),
                    fonts::kLoadFactor);
     y_ += 4.5f;

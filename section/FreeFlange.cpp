@@ -67,10 +67,10 @@ struct SymmetricCut {
     int lipWall;          // its x1 is the lip abscissa
 };
 
-SymmetricCut CutOf(int shape) {
+SymmetricCut CutOf(ShapeCode shape) {
     switch (shape) {
-    case ShapeLippedChannel: return {0.3f, 5, 3, 1};
-    case ShapeDoubleLipChannel: return {0.3f, 7, 5, 3};
+    case ShapeCode::LippedChannel: return {0.3f, 5, 3, 1};
+    case ShapeCode::DoubleLipChannel: return {0.3f, 7, 5, 3};
     default: return {0.3333f, 9, 5, 1};  // sigma
     }
 }
@@ -199,12 +199,12 @@ FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignIn
 FreeFlangeValues ComputeFreeFlange(const SectionOutline& outline, const DesignInput& input,
                                    std::ostream* trace) {
     switch (outline.shapeCode) {
-    case ShapeLippedChannel:
-    case ShapeDoubleLipChannel:
-    case ShapeSigma:
+    case ShapeCode::LippedChannel:
+    case ShapeCode::DoubleLipChannel:
+    case ShapeCode::Sigma:
         if (outline.wallCount < CutOf(outline.shapeCode).lastWall) return {};
         return SymmetricFreeFlange(outline, input, trace);
-    case ShapeLippedZ:
+    case ShapeCode::LippedZ:
         if (outline.wallCount < 9) return {};
         return LippedZFreeFlange(outline, input, trace);
     default:

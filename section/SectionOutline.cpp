@@ -202,10 +202,10 @@ SectionOutline BuildSectionOutline(const DesignInput& in) {
     o.xL = in.dimB - o.t;
 
     switch (in.shapeCode) {
-    case ShapeLippedChannel: BuildLippedChannel(in, o); break;
-    case ShapeDoubleLipChannel: BuildDoubleLipChannel(in, o); break;
-    case ShapeSigma: BuildSigma(in, o); break;
-    case ShapeLippedZ: BuildLippedZ(in, o); break;
+    case ShapeCode::LippedChannel: BuildLippedChannel(in, o); break;
+    case ShapeCode::DoubleLipChannel: BuildDoubleLipChannel(in, o); break;
+    case ShapeCode::Sigma: BuildSigma(in, o); break;
+    case ShapeCode::LippedZ: BuildLippedZ(in, o); break;
     default: break;
     }
     o.wallCountExtended = o.wallCount;

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "input/DesignInput.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
-
-struct DesignInput;
 
 // The mid-line model of the section: a chain of straight walls and circular
 // arcs from the free edge of the first lip to the free edge of the last lip.
@@ -68,7 +67,7 @@ struct OutlineWall {
 inline constexpr int MaxOutlineWalls = 30;
 
 struct SectionOutline {
-    std::int16_t shapeCode = 0;
+    ShapeCode shapeCode{};               // 0 before it is built
     std::int16_t wallCount = 0;          // 9 (6), 13 (7), 17 (8), 9 (10); 0 for an unknown shape
     std::int16_t wallCountExtended = 0;  // equal to wallCount when built; used by the effective section
     OneBased<OutlineWall, MaxOutlineWalls> walls;

@@ -91,16 +91,16 @@ void ComputeOuterBox(const SectionOutline& outline, Real t, SectionProperties& p
     const auto& w = outline.walls;
     const Real h = t / 2;
     switch (outline.shapeCode) {
-    case ShapeLippedChannel:
+    case ShapeCode::LippedChannel:
         props.outerBox = {w[5].x1() - h, w[1].x1() + h, w[7].y1() - h, w[3].y1() + h};
         break;
-    case ShapeDoubleLipChannel:
+    case ShapeCode::DoubleLipChannel:
         props.outerBox = {w[7].x1() - h, w[3].x1() + h, w[9].y1() - h, w[5].y1() + h};
         break;
-    case ShapeSigma:
+    case ShapeCode::Sigma:
         props.outerBox = {w[5].x1() - h, w[1].x1() + h, w[15].y1() - h, w[3].y1() + h};
         break;
-    case ShapeLippedZ:
+    case ShapeCode::LippedZ:
         props.outerBox = {w[1].x1() - h, w[9].x2() + h, w[7].y1() - h, w[3].y1() + h};
         break;
     default: break;
@@ -134,7 +134,7 @@ void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperti
 }
 
 bool CheckOrientation(const SectionOutline& outline, const SectionProperties& props, UserInterface& ui) {
-    if (outline.shapeCode != ShapeLippedZ || !(props.Iy > props.Ix)) return true;
+    if (outline.shapeCode != ShapeCode::LippedZ || !(props.Iy > props.Ix)) return true;
     ui.showMessage({kStrongAxisMessageText, MessageIcon::Error, "Uwaga:"});
     return false;
 }
@@ -155,9 +155,9 @@ PrincipalMoments PrincipalMomentsOf(const SectionProperties& p) {
     return {mean + half * c2 - p.Ixy * s2, mean - half * c2 + p.Ixy * s2};
 }
 
-void ComputeRadiiOfGyration(std::int16_t shapeCode, SectionProperties& p) {
+void ComputeRadiiOfGyration(ShapeCode shapeCode, SectionProperties& p) {
     if (p.area <= 0) return;
-    if (shapeCode != ShapeLippedZ) {
+    if (shapeCode != ShapeCode::LippedZ) {
         p.ix = std::sqrt(p.Ix / p.area);
         p.iy = std::sqrt(p.Iy / p.area);
         return;

@@ -69,7 +69,7 @@ SectionStepStatus RunSectionStep(const DesignInput& input, UserInterface& ui, Se
     model = SectionModel{};
     model.shapeCode = input.shapeCode;
     if (!IsOfferedShape(input.shapeCode)) {
-        ui.showMessage({"Nieznany kształt przekroju: " + std::to_string(input.shapeCode), MessageIcon::Error,
+        ui.showMessage({"Nieznany kształt przekroju: " + std::to_string(ShapeNumber(input.shapeCode)), MessageIcon::Error,
                         "UWAGA"});
         return model.status = SectionStepStatus::UnknownShape;
     }

@@ -18,12 +18,12 @@ std::size_t CharacterCount(std::string_view text) {
 
 std::string YesNo(bool value) { return value ? "tak" : "nie"; }
 
-std::string ShapeName(int code) {
+std::string ShapeName(ShapeCode code) {
     switch (code) {
-        case ShapeLippedChannel: return "Ceownik 4-gięty";
-        case ShapeDoubleLipChannel: return "Ceownik 6-gięty(C+)";
-        case ShapeSigma: return "Sigma";
-        case ShapeLippedZ: return "Zetownik 4-gięty(Z+)";
+        case ShapeCode::LippedChannel: return "Ceownik 4-gięty";
+        case ShapeCode::DoubleLipChannel: return "Ceownik 6-gięty(C+)";
+        case ShapeCode::Sigma: return "Sigma";
+        case ShapeCode::LippedZ: return "Zetownik 4-gięty(Z+)";
         default: return "nieznany kształt";
     }
 }
@@ -57,7 +57,7 @@ void Heading(std::vector<std::string>& out, const char* title) {
 
 void GeneralTab(std::vector<std::string>& out, const DesignInput& in) {
     Heading(out, "Dane ogólne");
-    out.push_back(SummaryLine("Kształt profilu", WithCode(ShapeName(in.shapeCode), in.shapeCode)));
+    out.push_back(SummaryLine("Kształt profilu", WithCode(ShapeName(in.shapeCode), ShapeNumber(in.shapeCode))));
     out.push_back(SummaryLine("Stal", in.steelName + " (pozycja " + std::to_string(in.steelGrade) + ")"));
     out.push_back(SummaryLine("Granica plastyczności fyb", SummaryNumber(in.fyb, "###0.0"), " N/mm2"));
     out.push_back(SummaryLine("Wytrzymałość na rozciąganie fu", SummaryNumber(in.fu, "###0.0"), " N/mm2"));

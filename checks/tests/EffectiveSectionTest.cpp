@@ -331,7 +331,7 @@ TEST(EffectiveSection, four_shapes_under_every_action_give_numbers) {
                 EXPECT_LE(b.passes, kBendingMaxPasses);
                 for (int w = 1; w <= d.model.outline.wallCount; ++w) EXPECT_LE(b.tRed[w], d.model.outline.t);
             }
-            if (in.shapeCode != ShapeLippedZ) {
+            if (in.shapeCode != ShapeCode::LippedZ) {
                 EXPECT_LT(Share(bySign[0].Ix, bySign[1].Ix), 1e-3f) << in.shapeCode;
                 EXPECT_NEAR(bySign[0].dy, -bySign[1].dy, 0.01f) << in.shapeCode;
             }

@@ -20,14 +20,14 @@ struct ShapeLine {
     std::vector<QPointF> points;
 };
 
-ShapeLine ShapeOf(int code) {
+ShapeLine ShapeOf(ShapeCode code) {
     switch (code) {
-    case 7:  // channel with return lips
+    case ShapeCode::DoubleLipChannel:
         return {{{0.36, 0.26}, {0.46, 0.20}, {0.46, 0.0}, {0.0, 0.0}, {0.0, 1.0}, {0.46, 1.0}, {0.46, 0.80}, {0.36, 0.74}}};
-    case 8:  // sigma
+    case ShapeCode::Sigma:
         return {{{0.46, 0.16}, {0.46, 0.0}, {0.0, 0.0}, {0.0, 0.24}, {0.10, 0.36}, {0.10, 0.64}, {0.0, 0.76}, {0.0, 1.0}, {0.46, 1.0}, {0.46, 0.84}}};
-    case 10:  // lipped Z: upper flange b1 to the left, lower flange b2 to the right,
-              // both lips leaning outwards (point-symmetric, as the outline)
+    case ShapeCode::LippedZ:  // upper flange b1 to the left, lower flange b2 to the right,
+                              // both lips leaning outwards (point-symmetric, as the outline)
         return {{{-0.51, 0.17}, {-0.46, 0.0}, {0.0, 0.0}, {0.0, 1.0}, {0.40, 1.0}, {0.45, 0.84}}};
     default:  // lipped channel
         return {{{0.46, 0.17}, {0.46, 0.0}, {0.0, 0.0}, {0.0, 1.0}, {0.46, 1.0}, {0.46, 0.83}}};
@@ -41,7 +41,7 @@ struct Frame {
     QPointF map(QPointF p) const { return {area.left() + (p.x() - minX) * scale, area.top() + p.y() * scale}; }
 };
 
-Frame FrameFor(int code, QRectF area) {
+Frame FrameFor(ShapeCode code, QRectF area) {
     double minX = 0, maxX = 0;
     for (const auto& p : ShapeOf(code).points) {
         minX = std::min(minX, p.x());
@@ -53,7 +53,7 @@ Frame FrameFor(int code, QRectF area) {
     return {QRectF(left, top, (maxX - minX) * scale, scale), minX, scale};
 }
 
-void DrawShape(QPainter& p, int code, const Frame& f, double width) {
+void DrawShape(QPainter& p, ShapeCode code, const Frame& f, double width) {
     QPolygonF line;
     for (const auto& point : ShapeOf(code).points) line << f.map(point);
     p.setPen(QPen(kSteel, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -111,7 +111,7 @@ QFont SmallFont(double pixels) {
 
 }  // namespace
 
-QPixmap ShapeSelectorImage(int shapeCode, QSize size) {
+QPixmap ShapeSelectorImage(ShapeCode shapeCode, QSize size) {
     QPixmap pixmap = Blank(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -126,17 +126,17 @@ namespace {
 // corners between web and flanges, r1 at the lip corners, r2 at the return
 // lips (shape 7) or the upper and lower kinks of the web (shape 8), r3 at the
 // bends of the web stiffener (shape 8).
-std::vector<QString> BendRadii(int code) {
+std::vector<QString> BendRadii(ShapeCode code) {
     switch (code) {
-    case 7: return {"r2", "r1", "r", "r", "r1", "r2"};
-    case 8: return {"r1", "r", "r2", "r3", "r3", "r2", "r", "r1"};
+    case ShapeCode::DoubleLipChannel: return {"r2", "r1", "r", "r", "r1", "r2"};
+    case ShapeCode::Sigma: return {"r1", "r", "r2", "r3", "r3", "r2", "r", "r1"};
     default: return {"r1", "r", "r", "r1"};
     }
 }
 
 }  // namespace
 
-QPixmap SectionPicture(int shapeCode, bool equalRadii, QSize size) {
+QPixmap SectionPicture(ShapeCode shapeCode, bool equalRadii, QSize size) {
     QPixmap pixmap = Blank(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -145,7 +145,7 @@ QPixmap SectionPicture(int shapeCode, bool equalRadii, QSize size) {
     const Frame f = FrameFor(shapeCode, area);
     DrawShape(p, shapeCode, f, 4);
     const auto at = [&](double x, double y) { return f.map({x, y}); };
-    const bool z = shapeCode == 10;
+    const bool z = shapeCode == ShapeCode::LippedZ;
 
     // Overall dimensions, outside the section; the Z has its height on the
     // right, where no lip is in the way.
@@ -165,16 +165,16 @@ QPixmap SectionPicture(int shapeCode, bool equalRadii, QSize size) {
                   QPointF(-4, -4));
     }
     const double rightX = at(0.46, 0).x();
-    if (shapeCode == 6 || shapeCode == 8)
+    if (shapeCode == ShapeCode::LippedChannel || shapeCode == ShapeCode::Sigma)
         Dimension(p, QPointF(rightX + 14, at(0, 0).y()), QPointF(rightX + 14, at(0, 0.17).y()), "c", QPointF(5, 4));
-    if (shapeCode == 7) {
+    if (shapeCode == ShapeCode::DoubleLipChannel) {
         // D: outer depth of the lip down to its return; dy: the return lip.
         Dimension(p, QPointF(rightX + 14, at(0, 0).y()), QPointF(rightX + 14, at(0, 0.26).y()), "D", QPointF(5, 4));
         p.setPen(QPen(kDimension, 1));
         p.drawText(at(0.30, 0.30) + QPointF(0, 12), "dy");
         p.drawText(at(0.40, 0.17) + QPointF(-14, 0), "α");
     }
-    if (shapeCode == 8) {
+    if (shapeCode == ShapeCode::Sigma) {
         // D: straight upper web part; E: straight middle of the stiffener;
         // F: depth of the stiffener, into the section.
         const double x = at(0.10, 0).x() + 18;
@@ -211,7 +211,7 @@ QPixmap SupportPicture(int image, bool throughFlange, QSize size) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(SmallFont(11));
-    const int code = image + 4;
+    const ShapeCode code = ShapeOfNumber(static_cast<std::int16_t>(image + 4));
     const double base = size.height() - 30;
     const QRectF area(size.width() * 0.35, 10, size.width() * 0.35, base - 14);
     const Frame f = FrameFor(code, area);
@@ -240,7 +240,7 @@ QPixmap LoadPicture(int image, QSize size) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(SmallFont(13));
-    const int code = image == 1 ? 10 : (image == 3 ? 8 : 6);
+    const ShapeCode code = image == 1 ? ShapeCode::LippedZ : (image == 3 ? ShapeCode::Sigma : ShapeCode::LippedChannel);
     const double slope = 0.25;  // the roof drawn at about 14 degrees
     const QPointF centre(size.width() * 0.42, size.height() * 0.58);
     const double h = size.height() * 0.5;
@@ -254,7 +254,7 @@ QPixmap LoadPicture(int image, QSize size) {
     // its height allows in the channels' box, gets a box of its own width
     // with its web on the axis of the purlin.
     QRectF box(-h * 0.3, -h / 2, h * 0.6, h);
-    if (code == 10) {
+    if (code == ShapeCode::LippedZ) {
         double minX = 0, maxX = 0;
         for (const auto& point : ShapeOf(code).points) {
             minX = std::min(minX, point.x());

@@ -35,11 +35,11 @@ bool SavePicture(const std::filesystem::path& file, QSize size, Draw draw) {
 
 }  // namespace
 
-int LoadPictureNumber(int shapeCode, Real suction, int supportType) {
+int LoadPictureNumber(ShapeCode shapeCode, Real suction, int supportType) {
     const int column = suction >= kSignificantSuction ? 1 : suction <= -kSignificantSuction ? 2 : 0;
     const bool throughFlange = supportType == 0;
-    if (shapeCode == ShapeSigma) return column == 1 ? 3 : column == 2 ? 4 : 13;
-    if (shapeCode == ShapeLippedZ) {
+    if (shapeCode == ShapeCode::Sigma) return column == 1 ? 3 : column == 2 ? 4 : 13;
+    if (shapeCode == ShapeCode::LippedZ) {
         if (column == 1) return throughFlange ? 9 : 5;
         if (column == 2) return throughFlange ? 10 : 6;
         return throughFlange ? 15 : 14;
@@ -63,7 +63,7 @@ bool SaveSchemePicture(const std::filesystem::path& file, int number) {
     return SavePicture(file, kSchemePictureSize, [&](QPainter& p, const QRect& r) { DrawSchemePicture(p, r, number); });
 }
 
-bool SaveShapePicture(const std::filesystem::path& file, int shapeCode, bool allRadiiEqual) {
+bool SaveShapePicture(const std::filesystem::path& file, ShapeCode shapeCode, bool allRadiiEqual) {
     return SavePicture(file, kShapePictureSize,
                        [&](QPainter& p, const QRect& r) { DrawShapePicture(p, r, shapeCode, allRadiiEqual); });
 }

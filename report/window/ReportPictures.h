@@ -3,12 +3,12 @@
 #include <QSize>
 #include <filesystem>
 
+#include "input/DesignInput.h"
 #include "platform/Real.h"
 
 class QPainter;
 class QRect;
 class UserInterface;
-struct DesignInput;
 
 // The pictures that the report places, drawn in code and saved as
 // uncompressed Windows bitmaps (40-byte header, 24 bits a pixel) before the
@@ -38,7 +38,7 @@ inline constexpr Real kSignificantSuction = 0.05f;
 //   shape 8:     3, 4, 13;
 //   shape 10:    5, 6, 14; through the flange 9, 10, 15.
 // An unknown shape is drawn as shape 6.
-int LoadPictureNumber(int shapeCode, Real suction, int supportType);
+int LoadPictureNumber(ShapeCode shapeCode, Real suction, int supportType);
 
 // The scheme picture, 1 to 16: (staticScheme / 100 - 1) * 4 + 1 + bracingCount
 // with the scheme taken as 100..400 and the braces as 0..3.
@@ -50,12 +50,12 @@ void DrawLoadPicture(QPainter& painter, const QRect& area, int number);
 void DrawSchemePicture(QPainter& painter, const QRect& area, int number);
 // The shape (6, 7, 8, 10) with its dimension names; `allRadiiEqual` names one
 // radius r, otherwise r1, r2, ... at the bends that have their own radius.
-void DrawShapePicture(QPainter& painter, const QRect& area, int shapeCode, bool allRadiiEqual);
+void DrawShapePicture(QPainter& painter, const QRect& area, ShapeCode shapeCode, bool allRadiiEqual);
 
 // Saves one picture as an uncompressed bitmap. False when it could not be written.
 bool SaveLoadPicture(const std::filesystem::path& file, int number);
 bool SaveSchemePicture(const std::filesystem::path& file, int number);
-bool SaveShapePicture(const std::filesystem::path& file, int shapeCode, bool allRadiiEqual);
+bool SaveShapePicture(const std::filesystem::path& file, ShapeCode shapeCode, bool allRadiiEqual);
 
 // What the Compute command calls after the last check, before the results
 // window opens: "Kmrob2.bmp" into the working folder, "OrduSily<u>.bmp" for

@@ -91,11 +91,11 @@ ShapeSketch LippedZed() {
     return s;
 }
 
-ShapeSketch SketchOf(int shapeCode) {
+ShapeSketch SketchOf(ShapeCode shapeCode) {
     switch (shapeCode) {
-    case ShapeDoubleLipChannel: return DoubleLipChannel();
-    case ShapeSigma: return Sigma();
-    case ShapeLippedZ: return LippedZed();
+    case ShapeCode::DoubleLipChannel: return DoubleLipChannel();
+    case ShapeCode::Sigma: return Sigma();
+    case ShapeCode::LippedZ: return LippedZed();
     default: return Channel();
     }
 }
@@ -110,7 +110,7 @@ void DrawLeader(QPainter& painter, const Leader& leader) {
 
 }  // namespace
 
-void DrawShapePicture(QPainter& painter, const QRect& area, int shapeCode, bool allRadiiEqual) {
+void DrawShapePicture(QPainter& painter, const QRect& area, ShapeCode shapeCode, bool allRadiiEqual) {
     const ShapeSketch s = SketchOf(shapeCode);
     painter.save();
     painter.fillRect(area, Qt::white);

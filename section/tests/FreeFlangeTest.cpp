@@ -185,6 +185,6 @@ TEST(FreeFlange, TraceNamesTheSumsOfTheWalks) {
 
 TEST(FreeFlange, UnknownShapeGivesZeros) {
     DesignInput in = steptest::Channel();
-    in.shapeCode = 9;
+    in.shapeCode = ShapeOfNumber(9);
     EXPECT_EQ(ComputeFreeFlange(BuildSectionOutline(in), in), FreeFlangeValues{});
 }

@@ -58,7 +58,7 @@ std::vector<ChainCase> ChainCases() {
                                   DoubleLipChannelInput(45), SigmaInput(), LippedZInput(70, 62, 0),
                                   LippedZInput(70, 62, 15), LippedZInput(60, 75, 40)};
     for (const DesignInput& shape : shapes) {
-        const std::string base = "shape" + std::to_string(shape.shapeCode) + "_alpha" +
+        const std::string base = "shape" + std::to_string(ShapeNumber(shape.shapeCode)) + "_alpha" +
                                   std::to_string(static_cast<int>(shape.bendAngle));
         cases.push_back({base + "_sharp", WithEqualRadii(shape, 0)});
         cases.push_back({base + "_r3", WithEqualRadii(shape, 3)});
@@ -93,7 +93,7 @@ TEST_P(OutlineChain, arcs_join_their_neighbours_and_walls_follow_their_direction
                 const double along = (dx * std::cos(wall.theta()) + dy * std::sin(wall.theta())) / length;
                 // The sloping sigma stiffener walls reach the middle part at
                 // x = F while their stored slope uses F - t: a few degrees off.
-                const bool slopingStiffener = outline.shapeCode == ShapeSigma && wall.stiffenerRole == 2;
+                const bool slopingStiffener = outline.shapeCode == ShapeCode::Sigma && wall.stiffenerRole == 2;
                 EXPECT_NEAR(std::fabs(along), 1.0, slopingStiffener ? 3e-3 : 1e-6);
             }
             continue;
@@ -135,7 +135,7 @@ TEST(section_outline, wall_counts_and_kinds_per_shape) {
         EXPECT_EQ(outline.wallCountExtended, outline.wallCount);
     }
     DesignInput unknown = LippedChannelInput();
-    unknown.shapeCode = 9;
+    unknown.shapeCode = ShapeOfNumber(9);
     EXPECT_EQ(BuildSectionOutline(unknown).wallCount, 0);
 }
 

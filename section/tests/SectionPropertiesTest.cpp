@@ -99,7 +99,7 @@ TEST(gross_properties, lipped_channel_Ix_matches_the_thin_wall_formula) {
 TEST(gross_properties, chord_own_term_uses_the_direction_at_its_start) {
     const double R = 100, t = 2, n = 22, phi = kPi / 2, theta0 = kPi / 2;
     SectionOutline outline;
-    outline.shapeCode = ShapeLippedChannel;
+    outline.shapeCode = ShapeCode::LippedChannel;
     outline.wallCount = 3;
     OutlineWall& in = outline.walls[1];
     in.x1() = in.x2() = static_cast<Real>(R);

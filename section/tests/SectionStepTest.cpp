@@ -157,7 +157,7 @@ TEST(SectionStep, ZBentTheWrongWayStopsAfterTheSlendernessWarnings) {
 
 TEST(SectionStep, UnknownShapeStopsWithAMessage) {
     DesignInput in = steptest::Channel();
-    in.shapeCode = 9;
+    in.shapeCode = ShapeOfNumber(9);
     RecordingUserInterface ui;
     SectionModel model;
     EXPECT_EQ(RunSectionStep(in, ui, model), SectionStepStatus::UnknownShape);

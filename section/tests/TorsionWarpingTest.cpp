@@ -25,7 +25,7 @@ GrossSection Compute(const DesignInput& in) {
 }
 
 // x of the web mid-line in centroidal axes (wall 7 for shape 7, else wall 5).
-Real WebX(const GrossSection& g) { return g.outline.walls[g.outline.shapeCode == ShapeDoubleLipChannel ? 7 : 5].x1(); }
+Real WebX(const GrossSection& g) { return g.outline.walls[g.outline.shapeCode == ShapeCode::DoubleLipChannel ? 7 : 5].x1(); }
 
 // Thin-wall lipped channel with square corners, mid-line depth h, flange b,
 // lip c: shear centre distance e behind the web, and the warping constant

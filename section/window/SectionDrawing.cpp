@@ -94,7 +94,7 @@ std::vector<AxisEnd> AxisEnds(const SectionModel& model) {
     const SectionBox& box = model.properties.drawingBox;
     std::vector<AxisEnd> ends = {{std::floor(1.05 * box.xMax), 0, "y"},
                                  {0, std::floor(1.05 * box.yMax), "z"}};
-    if (model.shapeCode != ShapeLippedZ) return ends;
+    if (model.shapeCode != ShapeCode::LippedZ) return ends;
     const double reach = 1.1 * box.xMax;
     const double phi = model.properties.principalAngle;
     for (const auto& [angle, label] : {std::pair{phi, "y'"}, std::pair{phi + kQuarterTurn, "z'"}})

@@ -156,16 +156,16 @@ ZedLie LieOfPicture(const QImage& image, int halfStroke, int firstRow = 0) {
 
 TEST_F(ReportPicturesTest, LoadPictureByShapeSuctionAndSupport) {
     struct Case {
-        int shape;
+        ShapeCode shape;
         Real suction;
         int supportType;  // 0 through the flange, 1 through the web
         int picture;
     };
     const Case cases[] = {
-        {6, 0.0f, 1, 11},   {6, 0.05f, 1, 1},  {6, -0.05f, 1, 2},  {6, 0.049f, 1, 11}, {6, -0.049f, 1, 11},
-        {6, 0.0f, 0, 12},   {6, 0.8f, 0, 7},   {6, -0.8f, 0, 8},   {7, 0.05f, 1, 1},   {7, -1.0f, 0, 8},
-        {8, 0.0f, 1, 13},   {8, 0.05f, 1, 3},  {8, -0.05f, 1, 4},  {8, 0.5f, 0, 3},    {10, 0.0f, 1, 14},
-        {10, 0.05f, 1, 5},  {10, -0.5f, 1, 6}, {10, 0.0f, 0, 15},  {10, 0.5f, 0, 9},   {10, -0.5f, 0, 10},
+        {ShapeCode::LippedChannel, 0.0f, 1, 11},   {ShapeCode::LippedChannel, 0.05f, 1, 1},  {ShapeCode::LippedChannel, -0.05f, 1, 2},  {ShapeCode::LippedChannel, 0.049f, 1, 11}, {ShapeCode::LippedChannel, -0.049f, 1, 11},
+        {ShapeCode::LippedChannel, 0.0f, 0, 12},   {ShapeCode::LippedChannel, 0.8f, 0, 7},   {ShapeCode::LippedChannel, -0.8f, 0, 8},   {ShapeCode::DoubleLipChannel, 0.05f, 1, 1},   {ShapeCode::DoubleLipChannel, -1.0f, 0, 8},
+        {ShapeCode::Sigma, 0.0f, 1, 13},   {ShapeCode::Sigma, 0.05f, 1, 3},  {ShapeCode::Sigma, -0.05f, 1, 4},  {ShapeCode::Sigma, 0.5f, 0, 3},    {ShapeCode::LippedZ, 0.0f, 1, 14},
+        {ShapeCode::LippedZ, 0.05f, 1, 5},  {ShapeCode::LippedZ, -0.5f, 1, 6}, {ShapeCode::LippedZ, 0.0f, 0, 15},  {ShapeCode::LippedZ, 0.5f, 0, 9},   {ShapeCode::LippedZ, -0.5f, 0, 10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadPictureNumber(c.shape, c.suction, c.supportType), c.picture)
@@ -183,7 +183,7 @@ TEST_F(ReportPicturesTest, SchemePictureBySchemeAndBraces) {
 
 TEST_F(ReportPicturesTest, ComputeWritesTheNamedBitmaps) {
     DesignInput input;
-    input.shapeCode = ShapeSigma;
+    input.shapeCode = ShapeCode::Sigma;
     input.loadCaseCount = 2;
     input.staticScheme = SchemeThreeSpanMiddle;
     input.bracingCount = 2;
@@ -302,7 +302,7 @@ TEST_F(ReportPicturesTest, LippedZedPicturesLieAsTheSectionOutline) {
     // The report shows the shape picture, the load pictures and the section
     // drawing of the outline side by side: a Z must lie the same way in all.
     DesignInput input;
-    input.shapeCode = ShapeLippedZ;
+    input.shapeCode = ShapeCode::LippedZ;
     input.dimH = 200, input.dimB = 80, input.dimD = 70, input.dimC = 25;
     input.thickness = 2, input.innerRadius = 3, input.bendAngle = 20;
     input.allRadiiEqual = 1;
@@ -312,7 +312,7 @@ TEST_F(ReportPicturesTest, LippedZedPicturesLieAsTheSectionOutline) {
     constexpr int kScale = 3;  // the section line: 15 px in the shape picture, 12 px in a load picture
     for (bool equalRadii : {true, false}) {
         const QImage shape = Render(kShapePictureSize * kScale, [&](QPainter& p, const QRect& r) {
-            DrawShapePicture(p, r, ShapeLippedZ, equalRadii);
+            DrawShapePicture(p, r, ShapeCode::LippedZ, equalRadii);
         });
         EXPECT_EQ(LieOfPicture(shape, 5), outline) << "shape picture, equal radii " << equalRadii;
     }

@@ -11,6 +11,7 @@
 #include "input/DesignInput.h"
 #include "input/ForwardingUserInterface.h"
 #include "input/LoadReading.h"
+#include "input/ShapeTraits.h"
 #include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
@@ -188,7 +189,7 @@ ComputeOutcome RunComputeCommand(MainWindowTexts& texts, DesignInput& input,
     if (!TakeComputeFields(texts, input, env.locale, tap)) return EndOfStep(tap, errors);
 
     // A sigma section cannot bear on its flange; then the window's refresh.
-    if (input.shapeCode == ShapeCode::Sigma && input.supportType == 0) input.supportType = 1;
+    if (!MayBearOnFlange(input.shapeCode, true) && input.supportType == 0) input.supportType = 1;
     errors = tap.errorCount;
     if (!RefreshInput(texts, input, env.locale, tap)) return EndOfStep(tap, errors);
 

@@ -7,6 +7,7 @@
 #include "checks/SigmaStiffeners.h"
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
 #include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
@@ -74,7 +75,8 @@ bool SigmaCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad&
     if (st.count < 4) return true;
     const SectionOutline& o = in.model->outline;
     const Real t = o.t;
-    const Real top = o.walls[3].y1(), bottom = o.walls[o.wallCount - 2].y1();
+    const ShapeTraits& walls = *FindShapeTraits(ShapeCode::Sigma);
+    const Real top = o.walls[walls.upperFlange].y1(), bottom = o.walls[walls.lowerFlange].y1();
     const bool upper = !load.bending || load.momentX < 0;
     StiffenerState& edge = st.items[upper ? 1 : 4];
     StiffenerState& web = st.items[upper ? 2 : 3];

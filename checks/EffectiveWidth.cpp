@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ Real LipBucklingCoefficient(Real widthRatio) {
 }
 
 std::optional<Real> EndWallLipKSigma(ShapeCode shapeCode, Real bpLip, Real bpFlange) {
-    if (shapeCode != ShapeCode::LippedChannel && shapeCode != ShapeCode::Sigma && shapeCode != ShapeCode::LippedZ)
-        return std::nullopt;
+    const ShapeTraits* s = FindShapeTraits(shapeCode);
+    if (!s || s->hasReturnLips()) return std::nullopt;
     return LipBucklingCoefficient(bpLip / bpFlange);
 }
 

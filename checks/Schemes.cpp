@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 #include "input/UserInterface.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
@@ -150,8 +151,8 @@ SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
     v.Ixy = properties.Ixy;
     v.xShear = properties.shearCentreX;
     v.yShear = properties.shearCentreY;
-    const int webWall = outline.shapeCode == ShapeCode::DoubleLipChannel ? 7 : 5;
-    if (outline.wallCount >= webWall) v.xWeb = outline.walls[webWall].x1();
+    const ShapeTraits* walls = FindShapeTraits(outline.shapeCode);
+    if (walls && outline.wallCount >= walls->web.first) v.xWeb = outline.walls[walls->web.first].x1();
     return v;
 }
 

@@ -52,11 +52,11 @@ struct SchemeSectionValues {
     Real Ixy = 0;      // product of inertia [mm⁴]
     Real xShear = 0;   // shear centre along the flanges [mm]
     Real yShear = 0;   // shear centre along the web [mm]
-    Real xWeb = 0;     // web mid-line along the flanges [mm] (shapes 6, 7, 8)
+    Real xWeb = 0;     // web mid-line along the flanges [mm] (the channels and the sigma)
 };
 
 // The values above from the gross section in centroidal axes (after the
-// section step): the web mid-line is wall 7 of shape 7 and wall 5 otherwise.
+// section step): the web mid-line is the start of the web's first wall.
 SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
                                           const SectionProperties& properties);
 

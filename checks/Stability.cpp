@@ -6,6 +6,7 @@
 #include "checks/DesignResults.h"
 #include "checks/Restraint.h"
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 #include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
@@ -164,11 +165,11 @@ StabilitySection StabilitySectionOf(const SectionModel& model) {
     s.Ixy = model.properties.Ixy;
     s.xShear = model.properties.shearCentreX;
     s.yShear = model.properties.shearCentreY;
-    const bool doubleLip = model.shapeCode == ShapeCode::DoubleLipChannel;
-    s.xWeb = WallX(model, doubleLip ? 7 : 5);
-    s.yTopFlange = WallY(model, doubleLip ? 5 : 3);
-    const int bottom = doubleLip ? 9 : (model.shapeCode == ShapeCode::Sigma ? 15 : 7);
-    s.yBottomFlange = WallY(model, bottom);
+    if (const ShapeTraits* walls = FindShapeTraits(model.shapeCode)) {
+        s.xWeb = WallX(model, walls->web.first);
+        s.yTopFlange = WallY(model, walls->upperFlange);
+        s.yBottomFlange = WallY(model, walls->lowerFlange);
+    }
     s.freeFlangeA = model.freeFlange.freeFlangeA;
     s.freeFlangeI = model.freeFlange.freeFlangeI;
     s.freeFlangeA2 = model.freeFlange.freeFlangeA2;

@@ -5,6 +5,7 @@
 
 #include "checks/DesignResults.h"
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 
 namespace {
 
@@ -115,9 +116,7 @@ bool RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
 }
 
 bool IsSupportCheckWanted(const DesignInput& input) {
-    const bool fits = input.shapeCode == ShapeCode::LippedChannel ||
-                      input.shapeCode == ShapeCode::DoubleLipChannel || input.shapeCode == ShapeCode::LippedZ;
-    return input.checkSupport && input.supportType == 0 && fits;
+    return input.checkSupport && input.supportType == 0 && MayBearOnFlange(input.shapeCode, false);
 }
 
 bool RunSupportChecks(DesignInput& input, const DesignResults& results,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
 #include "input/Steel.h"
 
 namespace {
@@ -65,15 +66,6 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
     return f;
 }
 
-// Separate radii shown for each shape when the radii differ.
-int SeparateRadiiCount(ShapeCode shapeCode) {
-    switch (shapeCode) {
-    case ShapeCode::DoubleLipChannel: return 2;
-    case ShapeCode::Sigma: return 3;
-    default: return 1;
-    }
-}
-
 // The section step divides by t, h and b and bends the walls round r: stop
 // on values with which it would give no section at all.
 const char* SectionValueFailure(const DesignInput& input) {
@@ -87,7 +79,7 @@ const char* SectionValueFailure(const DesignInput& input) {
 
 bool SeparateRadiiValid(const DesignInput& input) {
     if (input.allRadiiEqual == 1) return true;
-    for (int i = 1; i <= SeparateRadiiCount(input.shapeCode); ++i)
+    for (int i = 1; i <= SeparateRadiusCount(input.shapeCode, 1); ++i)
         if (!(input.radii[i] >= 0)) return false;
     return true;
 }

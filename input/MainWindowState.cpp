@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/ShapeTraits.h"
+
 namespace {
 
 constexpr const char* kHeightLabel = "Wysokość h ";
@@ -56,21 +58,11 @@ int LoadPictureOf(ShapeCode shapeCode) {
 
 }  // namespace
 
-int SeparateRadiusCount(ShapeCode shapeCode) {
-    switch (shapeCode) {
-    case ShapeCode::LippedChannel: return 1;
-    case ShapeCode::DoubleLipChannel: return 2;
-    case ShapeCode::Sigma: return 3;
-    case ShapeCode::LippedZ: return 1;
-    default: return 0;
-    }
-}
-
 MainWindowLayout MainWindowLayoutOf(const DesignInput& input) {
     MainWindowLayout layout;
     const ShapeCode code = input.shapeCode;
     SetDimensionRows(layout, code);
-    layout.separateRadiiShown = input.allRadiiEqual == 1 ? 0 : SeparateRadiusCount(code);
+    layout.separateRadiiShown = input.allRadiiEqual == 1 ? 0 : SeparateRadiusCount(code, 0);
     layout.bendAngleShown = code == ShapeCode::DoubleLipChannel || code == ShapeCode::LippedZ;
     layout.loadPicture = LoadPictureOf(code);
     const bool flange = input.supportType == 0;
@@ -78,7 +70,7 @@ MainWindowLayout MainWindowLayoutOf(const DesignInput& input) {
     layout.supportPicture = ShapeNumber(code) - 4;
     layout.sectionList = input.allRadiiEqual == 1 ? SectionPictureList::EqualRadii : SectionPictureList::DifferentRadii;
     layout.sectionPicture = ShapeNumber(code);
-    layout.flangeSupportEnabled = code != ShapeCode::Sigma;
+    layout.flangeSupportEnabled = MayBearOnFlange(code, true);
     layout.supportCheckEnabled = flange;
     layout.loadRowsShown = std::clamp<int>(input.loadCaseCount, 1, 3);
     layout.bracingSpacingEnabled = input.bracingCount > 0;
@@ -88,14 +80,14 @@ MainWindowLayout MainWindowLayoutOf(const DesignInput& input) {
 
 void ChangeShape(DesignInput& input, int selectorItem) {
     if (const std::optional<ShapeCode> code = ShapeCodeFromSelector(selectorItem)) input.shapeCode = *code;
-    if (input.shapeCode == ShapeCode::Sigma && input.supportType == 0) {
+    if (!MayBearOnFlange(input.shapeCode, true) && input.supportType == 0) {
         input.supportType = 1;
         input.checkSupport = false;
     }
 }
 
 int SelectSupport(DesignInput& input, int option) {
-    if (option == 0 && input.shapeCode != ShapeCode::Sigma) {
+    if (option == 0 && MayBearOnFlange(input.shapeCode, true)) {
         input.supportType = 0;
     } else {
         input.supportType = 1;

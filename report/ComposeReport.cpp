@@ -4,6 +4,7 @@
 
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
+#include "input/ShapeTraits.h"
 #include "platform/Cp1250.h"
 #include "platform/TextFile.h"
 #include "report/ReportComposer.h"
@@ -33,9 +34,7 @@ std::string Composer::picturePath(std::string_view name) {
 RatioSection Composer::ratioSection() const { return RatioSectionOf(s_.input, s_.section); }
 
 bool Composer::supportShown(int u) const {
-    const ShapeCode shape = s_.input.shapeCode;
-    return s_.supports[u].SupportChecked &&
-           (shape == ShapeCode::LippedChannel || shape == ShapeCode::DoubleLipChannel || shape == ShapeCode::LippedZ);
+    return s_.supports[u].SupportChecked && MayBearOnFlange(s_.input.shapeCode, false);
 }
 
 ComposedReport Composer::run() {

@@ -4,6 +4,7 @@
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
 #include "input/ReportTexts.h"
+#include "input/ShapeTraits.h"
 #include "platform/DesignConstants.h"
 #include "report/ReportComposer.h"
 #include "section/SectionStep.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr std::string_view kBody = fonts::kBody;
 constexpr const char* kDegree = "°";
-
-// Separate radii shown per shape when they differ.
-int SeparateRadiusCount(ShapeCode shape) {
-    return shape == ShapeCode::DoubleLipChannel ? 2 : shape == ShapeCode::Sigma ? 3 : 1;
-}
 
 std::string Millimetres(Real value) { return FormatDot(value, "#####0.0") + " mm"; }
 
@@ -48,7 +44,7 @@ void Composer::writeSectionAndData() {
     rows.push_back({"t   = ", in.thickness});
     rows.push_back({"r  = ", in.innerRadius});
     if (in.allRadiiEqual == 0)
-        for (int i = 1; i <= SeparateRadiusCount(in.shapeCode); ++i)
+        for (int i = 1; i <= SeparateRadiusCount(in.shapeCode, 1); ++i)
             rows.push_back({"r" + std::to_string(i) + " = ", in.radii[i]});
 
     y_ = 30;

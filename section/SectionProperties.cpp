@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 #include "input/UserInterface.h"
 #include "platform/DesignConstants.h"
 #include "section/SectionOutline.h"
@@ -88,23 +89,17 @@ void ShiftToCentroid(SectionOutline& outline, SectionProperties& props) {
 }
 
 void ComputeOuterBox(const SectionOutline& outline, Real t, SectionProperties& props) {
+    const ShapeTraits* walls = FindShapeTraits(outline.shapeCode);
+    if (!walls) return;
     const auto& w = outline.walls;
     const Real h = t / 2;
-    switch (outline.shapeCode) {
-    case ShapeCode::LippedChannel:
-        props.outerBox = {w[5].x1() - h, w[1].x1() + h, w[7].y1() - h, w[3].y1() + h};
-        break;
-    case ShapeCode::DoubleLipChannel:
-        props.outerBox = {w[7].x1() - h, w[3].x1() + h, w[9].y1() - h, w[5].y1() + h};
-        break;
-    case ShapeCode::Sigma:
-        props.outerBox = {w[5].x1() - h, w[1].x1() + h, w[15].y1() - h, w[3].y1() + h};
-        break;
-    case ShapeCode::LippedZ:
-        props.outerBox = {w[1].x1() - h, w[9].x2() + h, w[7].y1() - h, w[3].y1() + h};
-        break;
-    default: break;
-    }
+    const Real bottom = w[walls->lowerFlange].y1() - h, top = w[walls->upperFlange].y1() + h;
+    // The channels reach from the web to their lips; the Z from the upper
+    // lip's foot to the lower lip's free end.
+    if (outline.shapeCode == ShapeCode::LippedZ)
+        props.outerBox = {w[walls->upperLip].x1() - h, w[walls->lowerLip].x2() + h, bottom, top};
+    else
+        props.outerBox = {w[walls->web.first].x1() - h, w[walls->upperLip].x1() + h, bottom, top};
 }
 
 void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperties& props, std::ostream* trace) {

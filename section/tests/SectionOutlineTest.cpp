@@ -6,8 +6,10 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "input/ShapeTraits.h"
 #include "platform/DesignConstants.h"
 #include "section/tests/SectionTestInputs.h"
 
@@ -137,6 +139,50 @@ TEST(section_outline, wall_counts_and_kinds_per_shape) {
     DesignInput unknown = LippedChannelInput();
     unknown.shapeCode = ShapeOfNumber(9);
     EXPECT_EQ(BuildSectionOutline(unknown).wallCount, 0);
+}
+
+// The shape table names the walls by their role; the outline must have built
+// each of them with that role: lips as edge stiffeners of their flange, the
+// flanges and the web as their plane elements, the sigma's V as web
+// stiffener round the web's middle part.
+TEST(section_outline, shape_table_names_the_walls_the_outline_builds) {
+    for (const DesignInput& input : {LippedChannelInput(), DoubleLipChannelInput(20), SigmaInput(), LippedZInput()}) {
+        SCOPED_TRACE("shape " + std::to_string(ShapeNumber(input.shapeCode)));
+        const ShapeTraits* s = FindShapeTraits(input.shapeCode);
+        ASSERT_NE(s, nullptr);
+        const SectionOutline o = BuildSectionOutline(input);
+        ASSERT_EQ(o.wallCount, s->wallCount);
+        const auto straight = [&](int w) { return w >= 1 && w <= o.wallCount && !o.walls[w].isArc(); };
+        for (const auto& [lip, element] : {std::pair{s->upperLip, 1}, {s->lowerLip, 3}, {s->upperReturnLip, 1},
+                                           {s->lowerReturnLip, 3}}) {
+            if (lip == 0) continue;
+            SCOPED_TRACE("lip wall " + std::to_string(lip));
+            ASSERT_TRUE(straight(lip));
+            EXPECT_EQ(o.walls[lip].stiffenerRole, 1);
+            EXPECT_EQ(o.walls[lip].stiffenedElement, element);
+        }
+        EXPECT_EQ(s->hasReturnLips(), input.shapeCode == ShapeCode::DoubleLipChannel);
+        for (const auto& [flange, element] : {std::pair{s->upperFlange, 1}, {s->lowerFlange, 3}}) {
+            SCOPED_TRACE("flange wall " + std::to_string(flange));
+            ASSERT_TRUE(straight(flange));
+            EXPECT_EQ(o.walls[flange].plateElement, element);
+            EXPECT_EQ(o.walls[flange].elementClass, 2);
+        }
+        for (int w : {s->web.first, s->webMiddle(), s->web.last}) {
+            SCOPED_TRACE("web wall " + std::to_string(w));
+            ASSERT_TRUE(straight(w));
+            EXPECT_EQ(o.walls[w].plateElement, 2);
+            EXPECT_EQ(o.walls[w].elementClass, 3);
+        }
+        int stiffenerWalls = 0;
+        for (int w = 1; w <= o.wallCount; ++w) {
+            if (o.walls[w].stiffenerRole != 2) continue;
+            ++stiffenerWalls;
+            EXPECT_TRUE(s->webStiffener.contains(w)) << "wall " << w;
+            EXPECT_NE(w, s->webMiddle());
+        }
+        EXPECT_EQ(stiffenerWalls, s->hasWebStiffener() ? s->webStiffener.last - s->webStiffener.first : 0);
+    }
 }
 
 TEST(section_outline, radii_follow_the_equal_radii_flag) {

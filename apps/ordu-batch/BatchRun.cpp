@@ -223,7 +223,7 @@ int RunCompute(BatchSession& s) {
     env.workingFolder = s.folders.workingFolder;
     env.locale = s.env.locale;
     env.reportText = [&texts = s.reportTexts](int line) {
-        return line >= 1 && line <= 86 ? texts.reportTexts[line] : std::string();
+        return line >= 1 && line <= ReportTextTables::kReportLines ? texts.reportTexts[line] : std::string();
     };
     const ComputeOutcome outcome = RunComputeCommand(s.texts, s.design, s.section, env, s.ui, *s.compute);
     s.computeRan = true;

@@ -1,6 +1,7 @@
 #include "OrduCommands.h"
 
 #include "checks/Schemes.h"
+#include "input/ReportTexts.h"
 #include "input/UserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "report/window/ReportPictures.h"
@@ -28,7 +29,7 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     env.workingFolder = session.workingFolder;
     env.locale = session.locale;
     env.reportText = [&tables = session.reportTexts](int line) {
-        return line >= 1 && line <= 86 ? tables.reportTexts[line] : std::string();
+        return line >= 1 && line <= ReportTextTables::kReportLines ? tables.reportTexts[line] : std::string();
     };
     const ComputeOutcome outcome = RunComputeCommand(texts, design, chain.section, env, ui, *chain.record);
     for (const auto& error : outcome.fileErrors) ui.showMessage({error, MessageIcon::Warning, kCaption});

@@ -8,6 +8,8 @@
 #include "checks/Schemes.h"
 #include "checks/Stability.h"
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
@@ -106,7 +108,7 @@ CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Rea
 }
 
 Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record) {
-    record.epsilon = input.fyb > 0 ? std::sqrt(235 / input.fyb) : Real(1);
+    record.epsilon = Epsilon(input.fyb);
     const EffectiveSectionInput sectionInput = MakeEffectiveSectionInput(model, input);
     const StabilitySection stability = StabilitySectionOf(model);
     const CheckContext cx{input, model, sectionInput, stability, record};

@@ -7,11 +7,15 @@
 #include "checks/SigmaStiffeners.h"
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
 
-// E t³ / (4 (1 - ν²)) with ν = 0.3.
+// 4 (1 - ν²) of the spring stiffness E t³ / (4 (1 - ν²)), as the design
+// rounds it: computed from kPoissonRatio in single precision it would be one
+// unit in the last place smaller (3.6399999f) and move the springs.
 constexpr Real kSpringDivisor = 3.64f;
 
 // Direction of the first straight wall of plate element `element`.
@@ -71,7 +75,8 @@ bool SigmaCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad&
     if (st.count < 4) return true;
     const SectionOutline& o = in.model->outline;
     const Real t = o.t;
-    const Real top = o.walls[3].y1(), bottom = o.walls[o.wallCount - 2].y1();
+    const ShapeTraits& walls = *FindShapeTraits(ShapeCode::Sigma);
+    const Real top = o.walls[walls.upperFlange].y1(), bottom = o.walls[walls.lowerFlange].y1();
     const bool upper = !load.bending || load.momentX < 0;
     StiffenerState& edge = st.items[upper ? 1 : 4];
     StiffenerState& web = st.items[upper ? 2 : 3];
@@ -260,7 +265,7 @@ Step AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces
         for (int j = 1; j <= st.count; ++j) gr << FormatDot(st.items[j].sigma, "#####0.00") << '\n';
     }
 
-    const bool ok = o.shapeCode == ShapeSigma
+    const bool ok = o.shapeCode == ShapeCode::Sigma
                         ? SigmaCriticalStresses(in, load, st, tracing ? &wsp : nullptr, tracing ? &gr : nullptr)
                         : EdgeCriticalStresses(in, load, st, tracing ? &wsp : nullptr);
     if (ok) {

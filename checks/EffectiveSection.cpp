@@ -6,6 +6,8 @@
 #include "checks/Distortional.h"
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
@@ -26,8 +28,10 @@ PlateInput PlateOf(const EffectiveSectionInput& in, const SubstituteWalls& walls
     p.t = o.t;
     p.epsilon = in.epsilon;
     p.fSigma = fSigma;
-    if (k == 1 && n >= 3) p.lipKSigma = EndWallLipKSigma(o.shapeCode, walls[1].bp, walls[3].bp);
-    if (k == n && n >= 3) p.lipKSigma = EndWallLipKSigma(o.shapeCode, walls[n].bp, walls[n - 2].bp);
+    if (const ShapeTraits* s = FindShapeTraits(o.shapeCode)) {
+        if (k == s->upperEdge()) p.lipKSigma = EndWallLipKSigma(o.shapeCode, walls[k].bp, walls[s->upperFlange].bp);
+        if (k == s->lowerEdge()) p.lipKSigma = EndWallLipKSigma(o.shapeCode, walls[k].bp, walls[s->lowerFlange].bp);
+    }
     return p;
 }
 
@@ -142,7 +146,7 @@ EffectiveSectionInput MakeEffectiveSectionInput(const SectionModel& model, const
     EffectiveSectionInput in;
     in.model = &model;
     in.fyb = input.fyb;
-    in.epsilon = input.fyb > 0 ? std::sqrt(235 / input.fyb) : 1;
+    in.epsilon = Epsilon(input.fyb);
     in.stressLimitMode = input.stressLimitMode;
     in.dimH = input.dimH;
     return in;

@@ -23,7 +23,6 @@ struct SectionModel;
 // compression. Coordinates are those of the centroidal outline (x along the
 // flanges, y along the web, origin at the gross centroid).
 
-inline constexpr Real kYoungModulus = 210000;  // N/mm²
 inline constexpr int kCompressionMaxPasses = 11;
 inline constexpr Real kCompressionTolerance = 0.01f;  // relative change of A_eff
 inline constexpr int kBendingMaxPasses = 7;

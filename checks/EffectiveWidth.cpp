@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
 
 namespace {
 
@@ -147,8 +148,9 @@ Real LipBucklingCoefficient(Real widthRatio) {
     return 0.08776f;
 }
 
-std::optional<Real> EndWallLipKSigma(int shapeCode, Real bpLip, Real bpFlange) {
-    if (shapeCode != 6 && shapeCode != 8 && shapeCode != 10) return std::nullopt;
+std::optional<Real> EndWallLipKSigma(ShapeCode shapeCode, Real bpLip, Real bpFlange) {
+    const ShapeTraits* s = FindShapeTraits(shapeCode);
+    if (!s || s->hasReturnLips()) return std::nullopt;
     return LipBucklingCoefficient(bpLip / bpFlange);
 }
 

@@ -47,11 +47,11 @@ std::string EffectiveWidthTraceLine(Real bc, const EffectiveWidthResult& result)
 // fixed 0.08776 above.
 Real LipBucklingCoefficient(Real widthRatio);
 
-// k_sigma of the first or last wall of a section: the lip rule for shapes
-// 6, 8 and 10, whose end walls are lips of edge stiffeners, with r = b_p of
-// the lip over b_p of its flange (wall 3 for the first wall, wall n - 2 for
-// the last); nothing for shape 7, whose end walls are return lips.
-std::optional<Real> EndWallLipKSigma(int shapeCode, Real bpLip, Real bpFlange);
+// k_sigma of the first or last wall of a section: the lip rule for the shapes
+// whose end walls are lips of edge stiffeners, with r = b_p of the lip over
+// b_p of its flange; nothing for the channel with return lips, whose end
+// walls are return lips, and for a shape outside the four.
+std::optional<Real> EndWallLipKSigma(ShapeCode shapeCode, Real bpLip, Real bpFlange);
 
 // Inner end points of the two effective pieces P1-A and B-P2.
 struct EffectivePieces {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
 #include "section/PlaneElements.h"
 
 namespace {
@@ -32,29 +33,21 @@ SubstituteWalls ComputeSubstituteWalls(const SectionOutline& outline) {
     return walls;
 }
 
-std::optional<Real> SlendernessLimit(int shapeCode, int wall) {
-    switch (shapeCode) {
-        case 6:
-        case 10:
-            if (wall == 1 || wall == 9) return 50;
-            if (wall == 3 || wall == 7) return 60;
-            if (wall == 5) return 500;
-            return std::nullopt;
-        case 7:
-            if (wall == 1 || wall == 13) return 50;
-            if (wall == 3 || wall == 5 || wall == 9 || wall == 11) return 90;
-            if (wall == 7) return 500;
-            return std::nullopt;
-        case 8:
-            if (wall == 1 || wall == 17) return 50;
-            if (wall == 3 || wall == 15) return 90;
-            return std::nullopt;
-        default:
-            return std::nullopt;
+std::optional<Real> SlendernessLimit(ShapeCode shapeCode, int wall) {
+    const ShapeTraits* s = FindShapeTraits(shapeCode);
+    if (!s) return std::nullopt;
+    if (wall == s->upperEdge() || wall == s->lowerEdge()) return 50;
+    if (wall == s->upperLip || wall == s->lowerLip) return 90;  // a lip that carries a return lip
+    if (wall == s->upperFlange || wall == s->lowerFlange) {
+        const bool singleFold = shapeCode == ShapeCode::LippedChannel || shapeCode == ShapeCode::LippedZ;
+        return singleFold ? 60 : 90;
     }
+    // The sigma's web parts have no limit of their own: its whole web is judged.
+    if (!s->hasWebStiffener() && s->web.contains(wall)) return 500;
+    return std::nullopt;
 }
 
-std::optional<Message> CheckWallSlenderness(int shapeCode, int wall, Real bp, Real t) {
+std::optional<Message> CheckWallSlenderness(ShapeCode shapeCode, int wall, Real bp, Real t) {
     const std::optional<Real> limit = SlendernessLimit(shapeCode, wall);
     // A wall of no thickness cannot be judged; the input checks refuse it
     // before any computation, so nothing is stopped here.
@@ -66,8 +59,9 @@ std::optional<Message> CheckWallSlenderness(int shapeCode, int wall, Real bp, Re
 }
 
 Real SigmaWebLength(const SubstituteWalls& walls) {
-    const OutlinePoint a = walls[5].p1;
-    const OutlinePoint b = walls[13].p2;
+    const WallRange web = FindShapeTraits(ShapeCode::Sigma)->web;
+    const OutlinePoint a = walls[web.first].p1;
+    const OutlinePoint b = walls[web.last].p2;
     return SegmentLength(a.x, a.y, b.x, b.y);
 }
 
@@ -91,7 +85,7 @@ std::optional<Message> WalkNotionalWidths(const SectionOutline& outline, const S
         }
         if (auto stop = CheckWallSlenderness(outline.shapeCode, k, walls[k].bp, t)) return stop;
     }
-    if (outline.shapeCode == 8 && outline.wallCount >= 13)
+    if (outline.shapeCode == ShapeCode::Sigma && outline.wallCount >= FindShapeTraits(ShapeCode::Sigma)->web.last)
         return CheckSigmaWebSlenderness(SigmaWebLength(walls), t);
     return std::nullopt;
 }

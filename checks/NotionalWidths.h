@@ -29,12 +29,12 @@ using SubstituteWalls = OneBased<SubstituteWall, MaxOutlineWalls>;
 // keep zeros).
 SubstituteWalls ComputeSubstituteWalls(const SectionOutline& outline);
 
-// The limit of b_p / t of straight wall k of a shape; nothing where the shape
-// sets none (the web parts of the sigma section, arcs, unknown shapes).
-//   6, 10: walls 1, 9: 50; 3, 7: 60; 5: 500
-//   7:     walls 1, 13: 50; 3, 5, 9, 11: 90; 7: 500
-//   8:     walls 1, 17: 50; 3, 15: 90
-std::optional<Real> SlendernessLimit(int shapeCode, int wall);
+// The limit of b_p / t of straight wall k of a shape, by the wall's role in
+// ShapeTraits: a free edge (lip or return lip) 50; a lip that carries a
+// return lip 90; a flange 60 (lipped channel, lipped Z) or 90 (channel with
+// return lips, sigma); the web 500. Nothing where the shape sets none (the
+// web parts of the sigma section, arcs, unknown shapes).
+std::optional<Real> SlendernessLimit(ShapeCode shapeCode, int wall);
 
 inline constexpr const char* kElementSlendernessCaption = "Przekroczona smukłość elementu";
 inline constexpr const char* kWebSlendernessCaption = "Przekroczona smukłość";
@@ -44,10 +44,10 @@ inline constexpr Real kSigmaWebLimit = 500;
 // icon, caption kElementSlendernessCaption, text
 // "Przekroczona smukłość elementu" LF b_p "#####.00" " / " t "###.00" " > "
 // limit "###0". Nothing when the wall passes or has no limit.
-std::optional<Message> CheckWallSlenderness(int shapeCode, int wall, Real bp, Real t);
+std::optional<Message> CheckWallSlenderness(ShapeCode shapeCode, int wall, Real bp, Real t);
 
 // Length of the whole web of the sigma section: from the substitute start of
-// wall 5 to the substitute end of wall 13.
+// its upper web part to the substitute end of its lower one.
 Real SigmaWebLength(const SubstituteWalls& walls);
 
 // The stop for the sigma web when its length / t is above 500: error icon,

@@ -29,14 +29,14 @@ RatioSection RatioSectionOf(const DesignInput& input, const SectionModel& model)
     return s;
 }
 
-Real FreeFlangeDesignMoment(const CheckResult& c, int shapeCode) {
+Real FreeFlangeDesignMoment(const CheckResult& c, ShapeCode shapeCode) {
     const Real kR = c.Position == "e" ? c.KRSupport : c.KRSpan;
-    const Real flange = shapeCode == ShapeLippedZ ? c.MzFlange2 : c.MzFlange1;
+    const Real flange = shapeCode == ShapeCode::LippedZ ? c.MzFlange2 : c.MzFlange1;
     return kR * (c.MfzTorsion + c.MfzLateral2 + flange);
 }
 
 Real FreeFlangeDesignModulus(const RatioSection& s) {
-    return s.shapeCode == ShapeLippedZ ? s.freeFlangeW2 : s.freeFlangeW1;
+    return s.shapeCode == ShapeCode::LippedZ ? s.freeFlangeW2 : s.freeFlangeW1;
 }
 
 FlangeStress RestrainedFlangeRatio(const CheckResult& c, Real axialForce, const RatioSection& s) {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "input/DesignInput.h"
 #include "platform/Real.h"
 
 struct CheckResult;
-struct DesignInput;
 struct DesignResults;
 struct SectionModel;
 struct SupportCheckResult;
@@ -21,7 +21,7 @@ struct SupportInput;
 
 // Section and material values the ratios read besides the check.
 struct RatioSection {
-    int shapeCode = 0;
+    ShapeCode shapeCode{};
     Real fyb = 0;           // basic yield strength [N/mm²]
     Real fya = 0;           // average yield strength of the formed section [N/mm²]
     Real area = 0;          // gross area A [mm²]
@@ -35,7 +35,7 @@ RatioSection RatioSectionOf(const DesignInput& input, const SectionModel& model)
 // k_R · (MfzTorsion + MfzLateral2 + M_z,fl), with k_R = KRSpan for a span
 // check ("s"), KRSupport for a support check ("e"), and M_z,fl = MzFlange2 for
 // the lipped Z, MzFlange1 otherwise.
-Real FreeFlangeDesignMoment(const CheckResult& check, int shapeCode);
+Real FreeFlangeDesignMoment(const CheckResult& check, ShapeCode shapeCode);
 
 // Its section modulus W_fl [mm³]: W_fz2 for the lipped Z, W_fz otherwise.
 Real FreeFlangeDesignModulus(const RatioSection& section);

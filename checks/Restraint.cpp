@@ -1,15 +1,12 @@
 #include "checks/Restraint.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "checks/DesignResults.h"
 #include "input/DesignInput.h"
+#include "platform/DesignConstants.h"
 
 namespace {
-
-constexpr Real kE = 210000.0f;
-constexpr Real kNu = 0.3f;
 
 Message Stop(const char* text) {
     return Message{text, MessageIcon::Error, kRestraintStopCaption};
@@ -32,14 +29,14 @@ RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinP
     r.CDA = 130.0f * 1000.0f / fastenerSpacing;
     r.CDCFactor = purlinPosition == 1 ? 4.0f : 2.0f;
     // The factor 10 turns cm⁴/m into mm⁴/mm.
-    r.CDC = 10.0f * r.CDCFactor * kE * sheetInertia / purlinSpacing;
+    r.CDC = 10.0f * r.CDCFactor * kYoungModulus * sheetInertia / purlinSpacing;
     // A part that is zero (no sheet stiffness) leaves no restraint at all.
     r.CD = (r.CDC > 0 && r.CDA > 0) ? 1.0f / (1.0f / r.CDC + 1.0f / r.CDA) : 0.0f;
     return r;
 }
 
-Real DevelopedWebHeight(int shapeCode, Real dimH, Real dimD, Real dimE, Real dimF) {
-    if (shapeCode != ShapeSigma) return dimH;
+Real DevelopedWebHeight(ShapeCode shapeCode, Real dimH, Real dimD, Real dimE, Real dimF) {
+    if (shapeCode != ShapeCode::Sigma) return dimH;
     const Real rise = dimH / 2 - dimD - dimE / 2;
     return 2 * dimD + dimE + 2 * std::sqrt(rise * rise + dimF * dimF);
 }
@@ -48,8 +45,9 @@ Real LateralSpringStiffness(Real dimH, Real developedWebHeight, Real bmod, Real 
                             Real CD) {
     if (!(CD > 0)) return 0;
     const Real h2 = dimH * dimH;
-    const Real webAndFlange = 4 * (1 - kNu * kNu) * h2 * (developedWebHeight + bmod) /
-                              (kE * thickness * thickness * thickness);
+    const Real nu2 = kPoissonRatio * kPoissonRatio;
+    const Real webAndFlange = 4 * (1 - nu2) * h2 * (developedWebHeight + bmod) /
+                              (kYoungModulus * thickness * thickness * thickness);
     return 1 / (webAndFlange + h2 / CD);
 }
 
@@ -59,8 +57,7 @@ Real LengthBetweenRestraints(int bracingCount, Real elementLength, Real bracingS
 
 Real SpringParameter(Real springK, Real lengthBetweenRestraints, Real freeFlangeI) {
     const Real la2 = lengthBetweenRestraints * lengthBetweenRestraints;
-    const Real pi = std::numbers::pi_v<Real>;
-    return springK * la2 * la2 / (pi * pi * pi * pi * kE * freeFlangeI);
+    return springK * la2 * la2 / (kPi * kPi * kPi * kPi * kYoungModulus * freeFlangeI);
 }
 
 std::optional<Message> ApplySheetingRestraint(const DesignInput& input, Real freeFlangeI, int u,

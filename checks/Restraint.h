@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "input/DesignInput.h"
 #include "input/UserInterface.h"
 #include "platform/Real.h"
 
-struct DesignInput;
 struct DesignResults;
 
 // Restraint of the purlin by the roof sheeting fastened to its upper flange:
@@ -44,7 +44,7 @@ RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinP
 
 // Developed web height h_d [mm]: for the sigma section (shape 8)
 // 2D + E + 2 sqrt((h/2 - D - E/2)² + F²), for every other shape h.
-Real DevelopedWebHeight(int shapeCode, Real dimH, Real dimD, Real dimE, Real dimF);
+Real DevelopedWebHeight(ShapeCode shapeCode, Real dimH, Real dimD, Real dimE, Real dimF);
 
 // Lateral spring stiffness K of the free flange [N/mm per mm]:
 // 1/K = 4 (1 - nu²) h² (h_d + b_mod) / (E t³) + h² / C_D. C_D = 0 (no

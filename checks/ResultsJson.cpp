@@ -67,7 +67,7 @@ void WriteSection(JsonWriter& w, const SectionModel& m) {
     const SectionProperties& p = m.properties;
     w.key("section");
     w.open('{');
-    w.integer("shapeCode", m.shapeCode);
+    w.integer("shapeCode", ShapeNumber(m.shapeCode));
     w.number("area", p.area);
     w.number("centroidX", p.centroidX);
     w.number("centroidY", p.centroidY);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 #include "input/UserInterface.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
@@ -143,14 +144,14 @@ SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
     v.Ixy = properties.Ixy;
     v.xShear = properties.shearCentreX;
     v.yShear = properties.shearCentreY;
-    const int webWall = outline.shapeCode == ShapeDoubleLipChannel ? 7 : 5;
-    if (outline.wallCount >= webWall) v.xWeb = outline.walls[webWall].x1();
+    const ShapeTraits* walls = FindShapeTraits(outline.shapeCode);
+    if (walls && outline.wallCount >= walls->web.first) v.xWeb = outline.walls[walls->web.first].x1();
     return v;
 }
 
-Real ModifiedFlangeWidth(int shapeCode, Real dimB, Real dimH, Real thickness, Real e,
+Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e,
                          Real suctionLoad, Real qz, const SchemeSectionValues& section) {
-    if (shapeCode == ShapeLippedZ) {
+    if (shapeCode == ShapeCode::LippedZ) {
         const Real H = dimH - thickness;
         const Real T = std::fabs(section.Ixy / section.Ix) * qz * (H / 2 - section.yShear) / H -
                        e * suctionLoad / H;

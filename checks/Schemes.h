@@ -3,11 +3,11 @@
 #include "input/Outcome.h"
 
 #include "checks/DesignResults.h"
+#include "input/DesignInput.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
 
 class UserInterface;
-struct DesignInput;
 struct SectionOutline;
 struct SectionProperties;
 
@@ -54,17 +54,17 @@ struct SchemeSectionValues {
     Real Ixy = 0;      // product of inertia [mm⁴]
     Real xShear = 0;   // shear centre along the flanges [mm]
     Real yShear = 0;   // shear centre along the web [mm]
-    Real xWeb = 0;     // web mid-line along the flanges [mm] (shapes 6, 7, 8)
+    Real xWeb = 0;     // web mid-line along the flanges [mm] (the channels and the sigma)
 };
 
 // The values above from the gross section in centroidal axes (after the
-// section step): the web mid-line is wall 7 of shape 7 and wall 5 otherwise.
+// section step): the web mid-line is the start of the web's first wall.
 SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
                                           const SectionProperties& properties);
 
 // b_mod of the lateral spring formula [mm] for one check, from the load
 // eccentricity e [mm], the suction load and the normal load q_z [kN/m].
-Real ModifiedFlangeWidth(int shapeCode, Real dimB, Real dimH, Real thickness, Real e,
+Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e,
                          Real suctionLoad, Real qz, const SchemeSectionValues& section);
 
 // Equivalent moment factors of every check (psi, C_m, second factor 1) with

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input/DesignInput.h"
+#include "input/ReportTexts.h"
 #include "input/UserInterface.h"
 
 namespace {
@@ -59,10 +60,10 @@ MomentsDialogState PrepareMomentsDialog(const DesignInput& input, const OneBased
     state.supportMomentBoxesVisible = !simple;
     state.supportHeadingColour = simple ? DialogColour{255, 192, 192} : DialogColour{255, 0, 0};
     if (reportText) {
-        state.schemeLabel = reportText(68 + input.staticScheme / 100);
+        state.schemeLabel = reportText(ReportText::SimplySupportedBeam - 1 + input.staticScheme / 100);
         state.bracingLabel = input.bracingCount > 0
-                                 ? reportText(73) + std::to_string(input.bracingCount)
-                                 : reportText(14);
+                                 ? reportText(ReportText::LateralBracesInSpan) + std::to_string(input.bracingCount)
+                                 : reportText(ReportText::NoLateralBraces);
     }
     state.pictureNumber = PictureOf(input.staticScheme);
     const FlangeCoeffs defaults = DefaultFlangeCoeffs(input.staticScheme, input.bracingCount);

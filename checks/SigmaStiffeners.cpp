@@ -3,11 +3,10 @@
 #include <cmath>
 #include <functional>
 
-#include "checks/EffectiveSection.h"
+#include "platform/DesignConstants.h"
 
 namespace {
 
-constexpr Real kPi = 3.1415927f;
 constexpr Real kSweepFirst = 1;        // mm
 constexpr Real kSweepLast = 100000;    // mm
 constexpr Real kSweepRatio = 1.25f;

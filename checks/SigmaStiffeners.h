@@ -10,7 +10,6 @@
 // corners). The derivation is in docs/sigma-stiffeners.md. Units: mm, N,
 // N/mm²; D in Nmm; flexibilities in mm²/N (deflection per line load).
 
-inline constexpr Real kPoissonRatio = 0.3f;
 // Critical stress given to a stiffener that is not compressed.
 inline constexpr Real kNoBucklingStress = 999999.99f;
 

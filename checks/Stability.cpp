@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "checks/DesignResults.h"
 #include "checks/Restraint.h"
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionStep.h"
 
 namespace {
@@ -118,7 +119,7 @@ Real CorrectionFactor(CorrectionPair pair, Real springR) {
 }
 
 Real Lambda1Of(Real fyb) {
-    return std::numbers::pi_v<Real> * std::sqrt(kStabilityYoungModulus / fyb);
+    return kPi * std::sqrt(kYoungModulus / fyb);
 }
 
 BucklingReduction CurveB(Real lambdaBar) {
@@ -164,11 +165,11 @@ StabilitySection StabilitySectionOf(const SectionModel& model) {
     s.Ixy = model.properties.Ixy;
     s.xShear = model.properties.shearCentreX;
     s.yShear = model.properties.shearCentreY;
-    const bool doubleLip = model.shapeCode == ShapeDoubleLipChannel;
-    s.xWeb = WallX(model, doubleLip ? 7 : 5);
-    s.yTopFlange = WallY(model, doubleLip ? 5 : 3);
-    const int bottom = doubleLip ? 9 : (model.shapeCode == ShapeSigma ? 15 : 7);
-    s.yBottomFlange = WallY(model, bottom);
+    if (const ShapeTraits* walls = FindShapeTraits(model.shapeCode)) {
+        s.xWeb = WallX(model, walls->web.first);
+        s.yTopFlange = WallY(model, walls->upperFlange);
+        s.yBottomFlange = WallY(model, walls->lowerFlange);
+    }
     s.freeFlangeA = model.freeFlange.freeFlangeA;
     s.freeFlangeI = model.freeFlange.freeFlangeI;
     s.freeFlangeA2 = model.freeFlange.freeFlangeA2;
@@ -199,7 +200,7 @@ void ComputeFreeFlangeMoments(const DesignInput& input, const StabilitySection& 
     const Real e = qss > 0 ? -input.dimB / 2 : 0;
     const Real coeff = c.Position == "e" ? results.FlangeCoeff2 : results.FlangeCoeff1;
 
-    if (section.shapeCode == ShapeLippedZ) {
+    if (section.shapeCode == ShapeCode::LippedZ) {
         const Real d1 = section.yTopFlange - section.yShear;
         const Real d2 = H - d1;
         const Real LaM = La / 1000;
@@ -237,7 +238,7 @@ void ComputeReductionFactors(const DesignInput& input, const StabilitySection& s
     c.PhiX = x.phi;
     c.ChiX = x.chi;
 
-    const bool lippedZ = section.shapeCode == ShapeLippedZ;
+    const bool lippedZ = section.shapeCode == ShapeCode::LippedZ;
     const Real iz = lippedZ ? std::sqrt(section.freeFlangeI2 / section.freeFlangeA2)
                             : std::sqrt(section.freeFlangeI / section.freeFlangeA);
     const BucklingReduction z = CurveB(c.Lfz / (iz * lambda1));
@@ -287,7 +288,7 @@ void ComputeInteractionFactors(const DesignInput& input, const StabilitySection&
     const Real N = std::fabs(c.NEd);
     const Real resistance = c.AeffN * input.fyb;
     c.Kyy = InteractionFactor(Cmy, c.LambdaBarX, N / (resistance * c.ChiX));
-    if (section.shapeCode == ShapeLippedZ)
+    if (section.shapeCode == ShapeCode::LippedZ)
         c.KFlange = InteractionFactor(Cmz, c.LambdaBarAxial, N / (resistance * c.ChiAxial));
     else
         c.KFlange = InteractionFactor(Cmz, c.LambdaBarZ, N / (resistance * c.ChiZ));

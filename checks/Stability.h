@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "input/DesignInput.h"
 #include "platform/Real.h"
 
-struct DesignInput;
 struct DesignResults;
 struct SectionModel;
 
@@ -21,8 +21,6 @@ struct SectionModel;
 // free-flange moments are kept in kNm as the report prints them. q_z is the
 // load normal to the roof, positive when it lifts the purlin off the
 // sheeting.
-
-inline constexpr Real kStabilityYoungModulus = 210000;  // N/mm²
 
 // ---- Buckling length of the free flange (EN 1993-1-3 10.9) ---------------
 
@@ -106,19 +104,19 @@ Real InteractionFactor(Real Cm, Real lambdaBar, Real n);
 // The gross-section values the stages read, in centroidal axes (x along the
 // flanges, y along the web).
 struct StabilitySection {
-    int shapeCode = 0;
+    ShapeCode shapeCode{};
     Real area = 0;            // A [mm²]
     Real Ix = 0;              // [mm⁴]
     Real Ixy = 0;             // [mm⁴]
     Real xShear = 0;          // shear centre [mm]
     Real yShear = 0;
-    Real xWeb = 0;            // web mid-line: wall 5, wall 7 for shape 7 [mm]
-    Real yTopFlange = 0;      // upper flange mid-line: wall 3 (5 for shape 7) [mm]
-    Real yBottomFlange = 0;   // lower flange: wall 7 (9 for shape 7, 15 for shape 8) [mm]
+    Real xWeb = 0;            // web mid-line, at the start of the web's first wall [mm]
+    Real yTopFlange = 0;      // upper flange mid-line [mm]
+    Real yBottomFlange = 0;   // lower flange mid-line [mm]
     Real freeFlangeA = 0;     // A_fz [mm²]
     Real freeFlangeI = 0;     // I_fz [mm⁴]
-    Real freeFlangeA2 = 0;    // A_fz2, shape 10 [mm²]
-    Real freeFlangeI2 = 0;    // I_fz2, shape 10 [mm⁴]
+    Real freeFlangeA2 = 0;    // A_fz2, lipped Z [mm²]
+    Real freeFlangeI2 = 0;    // I_fz2, lipped Z [mm⁴]
 };
 
 // The values above from a completed section step.

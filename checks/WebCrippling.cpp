@@ -5,6 +5,7 @@
 
 #include "checks/DesignResults.h"
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 
 namespace {
 
@@ -137,9 +138,7 @@ Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
 }
 
 bool IsSupportCheckWanted(const DesignInput& input) {
-    const bool fits = input.shapeCode == ShapeLippedChannel ||
-                      input.shapeCode == ShapeDoubleLipChannel || input.shapeCode == ShapeLippedZ;
-    return input.checkSupport && input.supportType == 0 && fits;
+    return input.checkSupport && input.supportType == 0 && MayBearOnFlange(input.shapeCode, false);
 }
 
 Step RunSupportChecks(DesignInput& input, const DesignResults& results,

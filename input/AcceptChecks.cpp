@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "input/NumberText.h"
+#include "input/ShapeTraits.h"
 #include "input/Steel.h"
 
 namespace {
 
+// π/180 to six figures, as the proportions have always been judged: kPi / 180
+// is four units in the last place smaller and would change tan α, and with it
+// the ratios compared with their limits.
 constexpr Real kDegreesToRadians = 0.0174533f;
 
 Message CheckFailure(const char* text) { return {text, MessageIcon::Error, kCheckCaption}; }
@@ -57,16 +61,16 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
     ProportionFailures f;
     const Real alpha = input.bendAngle * kDegreesToRadians;
     switch (input.shapeCode) {
-    case ShapeLippedChannel:
-    case ShapeSigma:
+    case ShapeCode::LippedChannel:
+    case ShapeCode::Sigma:
         f.condition52a = OutsideLimits(input.dimC / input.dimB, 0.2f, 0.6f);
         break;
-    case ShapeDoubleLipChannel:
+    case ShapeCode::DoubleLipChannel:
         f.condition52a =
             OutsideLimits((input.dimD - input.dimC * std::tan(alpha)) / input.dimB, 0.2f, 0.6f);
         f.condition52b = OutsideLimits(input.dimC / input.dimB, 0.1f, 0.3f);
         break;
-    case ShapeLippedZ: {
+    case ShapeCode::LippedZ: {
         const Real bmax = std::max(input.dimB, input.dimD);
         f.condition52a =
             OutsideLimits(input.dimC / (bmax - input.dimC * std::tan(alpha)), 0.2f, 0.6f);
@@ -79,21 +83,12 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
     return f;
 }
 
-// Separate radii shown for each shape when the radii differ.
-int SeparateRadiiCount(int shapeCode) {
-    switch (shapeCode) {
-    case ShapeDoubleLipChannel: return 2;
-    case ShapeSigma: return 3;
-    default: return 1;
-    }
-}
-
 // The section step divides by t, h and b and bends the walls round r: stop
 // on values with which it would give no section at all.
 const char* SectionValueFailure(const DesignInput& input) {
     if (!(input.thickness > 0)) return kThicknessPositiveText;
     const bool flangesPositive =
-        input.dimB > 0 && (input.shapeCode != ShapeLippedZ || input.dimD > 0);
+        input.dimB > 0 && (input.shapeCode != ShapeCode::LippedZ || input.dimD > 0);
     if (!(input.dimH > 0) || !flangesPositive) return kOuterDimensionsPositiveText;
     if (!(input.innerRadius >= 0)) return kRadiusNegativeText;
     return nullptr;
@@ -101,7 +96,7 @@ const char* SectionValueFailure(const DesignInput& input) {
 
 bool SeparateRadiiValid(const DesignInput& input) {
     if (input.allRadiiEqual == 1) return true;
-    for (int i = 1; i <= SeparateRadiiCount(input.shapeCode); ++i)
+    for (int i = 1; i <= SeparateRadiusCount(input.shapeCode, 1); ++i)
         if (!(input.radii[i] >= 0)) return false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/AcceptChecks.h"
+#include "input/ShapeTraits.h"
 
 Outcome<NormalLoads> ReadLoads(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
                                UserInterface& ui) {
@@ -42,7 +43,7 @@ Step TakeComputeFields(const MainWindowTexts& t, DesignInput& input, const Numbe
 Outcome<NormalLoads> ReadComputeRequest(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
                                         UserInterface& ui) {
     if (Step fields = TakeComputeFields(texts, input, locale); !fields.ok()) return fields.passOn<NormalLoads>();
-    if (input.shapeCode == ShapeSigma && input.supportType == 0) input.supportType = 1;
+    if (!MayBearOnFlange(input.shapeCode, true) && input.supportType == 0) input.supportType = 1;
     if (Step refreshed = RefreshInput(texts, input, locale, ui); !refreshed.ok()) return refreshed.passOn<NormalLoads>();
     return ReadLoads(texts, input, locale, ui);
 }

@@ -2,26 +2,42 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/OneBased.h"
 #include "platform/Real.h"
 
-// Shape codes of the four offered sections.
-enum ShapeCode : std::int16_t {
-    ShapeLippedChannel = 6,   // "Ceownik 4-gięty"
-    ShapeDoubleLipChannel = 7,  // "Ceownik 6-gięty(C+)"
-    ShapeSigma = 8,           // "Sigma"
-    ShapeLippedZ = 10,        // "Zetownik 4-gięty(Z+)"
+// Shape codes of the four offered sections, with the numbers Km.cfg stores.
+// A stored number outside the four is kept as it is read (it is written back
+// unchanged; the section step refuses it), so a ShapeCode may hold any
+// std::int16_t.
+enum class ShapeCode : std::int16_t {
+    LippedChannel = 6,     // "Ceownik 4-gięty"
+    DoubleLipChannel = 7,  // "Ceownik 6-gięty(C+)"
+    Sigma = 8,             // "Sigma"
+    LippedZ = 10,          // "Zetownik 4-gięty(Z+)"
 };
 
-// Selector item 1..4 -> shape code 6, 7, 8, 10; 0 for any other item.
-std::int16_t ShapeCodeFromSelector(int item);
+// The number of a shape code (Km.cfg, messages, the pictures' lists), and
+// the code of a stored number, whatever it is.
+constexpr std::int16_t ShapeNumber(ShapeCode code) { return static_cast<std::int16_t>(code); }
+constexpr ShapeCode ShapeOfNumber(std::int16_t number) { return static_cast<ShapeCode>(number); }
+// Writes the number (test messages, traces).
+std::ostream& operator<<(std::ostream& out, ShapeCode code);
+
+// The four offered shapes in the order of the shape selector (items 1..4).
+inline constexpr std::array<ShapeCode, 4> kOfferedShapes{ShapeCode::LippedChannel, ShapeCode::DoubleLipChannel,
+                                                         ShapeCode::Sigma, ShapeCode::LippedZ};
+
+// Selector item 1..4 -> kOfferedShapes[item - 1]; nothing for any other item.
+std::optional<ShapeCode> ShapeCodeFromSelector(int item);
 // Shape code -> selector item 1..4; 0 when the code is not one of the four
 // (the selector is then left unchanged).
-int SelectorFromShapeCode(int code);
-// True for 6, 7, 8 and 10.
-bool IsOfferedShape(int code);
+int SelectorFromShapeCode(ShapeCode code);
+// True for the four offered shapes.
+bool IsOfferedShape(ShapeCode code);
 
 // Static scheme codes.
 enum SchemeCode : std::int16_t {
@@ -59,7 +75,7 @@ struct SupportInput {
 // moment in cm⁴/m. Texts are UTF-8. Holds no behaviour and no window.
 struct DesignInput {
     // Section
-    std::int16_t shapeCode = ShapeLippedChannel;
+    ShapeCode shapeCode = ShapeCode::LippedChannel;
     Real thickness = 0;
     Real innerRadius = 0;
     Real dimH = 0;

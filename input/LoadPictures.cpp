@@ -92,7 +92,7 @@ void AddLoadName(Picture& p, Point at, const char* subscript, Colour colour) {
 
 }  // namespace
 
-int LoadPictureNumber(int shapeCode, Real suction, int supportType) {
+int LoadPictureNumber(ShapeCode shapeCode, Real suction, int supportType) {
     const int column = suction >= kSignificantSuction ? 1 : suction <= -kSignificantSuction ? 2 : 0;
     const bool throughFlange = supportType == 0;
     const SketchShape shape = SketchShapeOf(shapeCode);

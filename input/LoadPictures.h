@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/DesignInput.h"
 #include "platform/Picture.h"
 #include "platform/Real.h"
 
@@ -31,7 +32,7 @@ struct LoadPictureCase {
 //   shape 8:     3, 4, 13;
 //   shape 10:    5, 6, 14; through the flange 9, 10, 15.
 // An unknown shape is drawn as shape 6.
-int LoadPictureNumber(int shapeCode, Real suction, int supportType);
+int LoadPictureNumber(ShapeCode shapeCode, Real suction, int supportType);
 
 // What picture `number` shows; numbers out of range show picture 1.
 LoadPictureCase LoadPictureCaseOf(int number);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/ShapeTraits.h"
+
 namespace {
 
 constexpr const char* kHeightLabel = "Wysokość h ";
@@ -14,20 +16,20 @@ void ShowRow(MainWindowLayout& layout, int index, const char* label) {
     row.label = label;
 }
 
-void SetDimensionRows(MainWindowLayout& layout, int shapeCode) {
+void SetDimensionRows(MainWindowLayout& layout, ShapeCode shapeCode) {
     switch (shapeCode) {
-    case ShapeLippedChannel:
+    case ShapeCode::LippedChannel:
         ShowRow(layout, 0, kHeightLabel);
         ShowRow(layout, 1, kWidthLabel);
         ShowRow(layout, 6, "Usztywnienie c ");
         break;
-    case ShapeDoubleLipChannel:
+    case ShapeCode::DoubleLipChannel:
         ShowRow(layout, 0, kHeightLabel);
         ShowRow(layout, 1, kWidthLabel);
         ShowRow(layout, 2, "Wymiar D ");
         ShowRow(layout, 6, "Usztywnienie dy ");
         break;
-    case ShapeSigma:
+    case ShapeCode::Sigma:
         ShowRow(layout, 0, kHeightLabel);
         ShowRow(layout, 1, kWidthLabel);
         ShowRow(layout, 2, "Wymiar D ");
@@ -35,7 +37,7 @@ void SetDimensionRows(MainWindowLayout& layout, int shapeCode) {
         ShowRow(layout, 4, "Wymiar F ");
         ShowRow(layout, 6, "Usztywnienie c ");
         break;
-    case ShapeLippedZ:
+    case ShapeCode::LippedZ:
         ShowRow(layout, 0, kHeightLabel);
         ShowRow(layout, 1, "Półka górna b1 ");
         ShowRow(layout, 2, "Półka dolna b2 ");
@@ -46,39 +48,29 @@ void SetDimensionRows(MainWindowLayout& layout, int shapeCode) {
     }
 }
 
-int LoadPictureOf(int shapeCode) {
+int LoadPictureOf(ShapeCode shapeCode) {
     switch (shapeCode) {
-    case ShapeSigma: return 3;
-    case ShapeLippedZ: return 1;
+    case ShapeCode::Sigma: return 3;
+    case ShapeCode::LippedZ: return 1;
     default: return 2;
     }
 }
 
 }  // namespace
 
-int SeparateRadiusCount(int shapeCode) {
-    switch (shapeCode) {
-    case ShapeLippedChannel: return 1;
-    case ShapeDoubleLipChannel: return 2;
-    case ShapeSigma: return 3;
-    case ShapeLippedZ: return 1;
-    default: return 0;
-    }
-}
-
 MainWindowLayout MainWindowLayoutOf(const DesignInput& input) {
     MainWindowLayout layout;
-    const int code = input.shapeCode;
+    const ShapeCode code = input.shapeCode;
     SetDimensionRows(layout, code);
-    layout.separateRadiiShown = input.allRadiiEqual == 1 ? 0 : SeparateRadiusCount(code);
-    layout.bendAngleShown = code == ShapeDoubleLipChannel || code == ShapeLippedZ;
+    layout.separateRadiiShown = input.allRadiiEqual == 1 ? 0 : SeparateRadiusCount(code, 0);
+    layout.bendAngleShown = code == ShapeCode::DoubleLipChannel || code == ShapeCode::LippedZ;
     layout.loadPicture = LoadPictureOf(code);
     const bool flange = input.supportType == 0;
     layout.supportList = flange ? SupportPictureList::Flange : SupportPictureList::Web;
-    layout.supportPicture = code - 4;
+    layout.supportPicture = ShapeNumber(code) - 4;
     layout.sectionList = input.allRadiiEqual == 1 ? SectionPictureList::EqualRadii : SectionPictureList::DifferentRadii;
-    layout.sectionPicture = code;
-    layout.flangeSupportEnabled = code != ShapeSigma;
+    layout.sectionPicture = ShapeNumber(code);
+    layout.flangeSupportEnabled = MayBearOnFlange(code, true);
     layout.supportCheckEnabled = flange;
     layout.loadRowsShown = std::clamp<int>(input.loadCaseCount, 1, 3);
     layout.bracingSpacingEnabled = input.bracingCount > 0;
@@ -87,16 +79,15 @@ MainWindowLayout MainWindowLayoutOf(const DesignInput& input) {
 }
 
 void ChangeShape(DesignInput& input, int selectorItem) {
-    const std::int16_t code = ShapeCodeFromSelector(selectorItem);
-    if (code != 0) input.shapeCode = code;
-    if (input.shapeCode == ShapeSigma && input.supportType == 0) {
+    if (const std::optional<ShapeCode> code = ShapeCodeFromSelector(selectorItem)) input.shapeCode = *code;
+    if (!MayBearOnFlange(input.shapeCode, true) && input.supportType == 0) {
         input.supportType = 1;
         input.checkSupport = false;
     }
 }
 
 int SelectSupport(DesignInput& input, int option) {
-    if (option == 0 && input.shapeCode != ShapeSigma) {
+    if (option == 0 && MayBearOnFlange(input.shapeCode, true)) {
         input.supportType = 0;
     } else {
         input.supportType = 1;

@@ -43,10 +43,6 @@ struct MainWindowLayout {
 // count clamped to 1..3.
 MainWindowLayout MainWindowLayoutOf(const DesignInput& input);
 
-// Number of separate radii r1..rn a shape has (1, 2, 3, 1 for 6, 7, 8, 10; 0
-// for any other code).
-int SeparateRadiusCount(int shapeCode);
-
 // The shape selector losing the focus with item 1..4 selected (0 or another
 // value: no selection, the code stays). A sigma section cannot bear on its
 // flange: a support through the flange becomes one through the web, which

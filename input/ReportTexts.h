@@ -12,15 +12,92 @@
 // its lines 1..7 are the TitleTexts, lines 8..93 the ReportTexts, each line
 // taken whole (blanks and commas included); further lines are ignored.
 struct ReportTextTables {
-    OneBased<std::string, 7> titleTexts;    // TitleTexts, headings of the report's blocks
-    OneBased<std::string, 86> reportTexts;  // ReportTexts, labels and phrases
+    static constexpr int kTitleLines = 7;
+    static constexpr int kReportLines = 86;
+    static constexpr int kFileLines = kTitleLines + kReportLines;
+    static constexpr int kNoLanguage = -1;
+
+    OneBased<std::string, kTitleLines> titleTexts;    // TitleTexts, headings of the report's blocks
+    OneBased<std::string, kReportLines> reportTexts;  // ReportTexts, labels and phrases
     // The language whose file filled the tables; kNoLanguage before the first
     // successful load.
     int loadedLanguage = kNoLanguage;
-
-    static constexpr int kNoLanguage = -1;
-    static constexpr int kFileLines = 93;
 };
+
+// The lines of TitleTexts, named after what they say (the English file's
+// wording in the comments).
+namespace TitleText {
+inline constexpr int GrossSectionProperties = 1;  // "Gross cross-section properties"
+inline constexpr int MaterialSteel = 2;           // "Material:  steel " (the steel name follows)
+inline constexpr int SchemeAndMemberData = 3;     // "Static scheme and member data"
+inline constexpr int Loads = 4;                   // "Loads"
+inline constexpr int ChecksResults = 5;           // "Resistance and stability checks:"
+inline constexpr int LoadCase = 6;                // "Load case " (the check's number follows)
+inline constexpr int RoofAndSheeting = 7;         // "Roof and trapezoidal sheeting"
+}  // namespace TitleText
+
+// The lines of ReportTexts the program prints, named after what they say.
+// Pairs that follow each other are chosen by adding 0 or 1 to the first
+// (EdgePurlin + position); the scheme names run 1..4 from
+// SimplySupportedBeam. Lines not named here are empty in the shipped files.
+namespace ReportText {
+inline constexpr int RollFormed = 1;                      // "Roll-formed section (k = 7)"
+inline constexpr int OtherwiseFormed = 2;                 // "Section formed by another method (k = 5)"
+inline constexpr int CrossSectionArea = 3;                // "Cross-section area:  "
+inline constexpr int SecondMomentOfArea = 4;              // "Second moment of area:  "
+inline constexpr int ProductMomentOfArea = 5;             // "Product moment of area:  "
+inline constexpr int WarpingConstant = 6;                 // "Warping constant:  "
+inline constexpr int TorsionConstant = 7;                 // "Torsion constant:"
+inline constexpr int ShearCentre = 8;                     // "Shear centre:  "
+inline constexpr int PrincipalRadiiOfGyration = 10;       // "Principal radii of gyration:  "
+inline constexpr int BearingThroughFlange = 12;           // "Bearing on the support through the flange"
+inline constexpr int FixedThroughWeb = 13;                // "Fixed to the support through the web (cleat)"
+inline constexpr int NoLateralBraces = 14;                // "Purlin without lateral braces"
+inline constexpr int LocalBucklingAtFyb = 16;             // "Local buckling: maximum stress equal to fyb ..."
+inline constexpr int LocalBucklingBelowFyb = 17;          // "Local buckling: maximum stress below fyb ..."
+inline constexpr int InCompression = 18;                  // " (compression)"
+inline constexpr int InTension = 19;                      // " (tension)"
+inline constexpr int ChangedByUser = 20;                  // "   (values changed by the user)"
+inline constexpr int OneLoadCase = 21;                    // " load case)", the singular (not printed)
+inline constexpr int FewLoadCases = 22;                   // " load cases)" after 2 to 4
+inline constexpr int ManyLoadCases = 23;                  // " load cases)" after 5 and more
+inline constexpr int ProgramTitle = 27;                   // "Ordu - cold-formed purlins to EN 1993-1-3, ..."
+inline constexpr int Support = 30;                        // "Support"
+inline constexpr int ActionsOnSupport = 31;               // "Actions on the support"
+inline constexpr int EdgePurlin = 35;                     // "Edge purlin"
+inline constexpr int IntermediatePurlin = 36;             // "Intermediate purlin"
+inline constexpr int SheetingShearStiffness = 39;         // "Shear stiffness of the sheeting:  S = "
+inline constexpr int FreeFlangeOnElasticFoundation = 44;  // "Flange fixed to the sheeting restrained by it, ..."
+inline constexpr int SheetingThickness = 45;              // "Thickness of the trapezoidal sheeting:  t = "
+inline constexpr int BendingAndSupportReaction = 48;      // "combined bending and support reaction at support "
+inline constexpr int BendingMoments = 49;                 // "Bending moments"
+inline constexpr int FreeFlangeInCompression = 51;        // "The free flange is in compression"
+inline constexpr int MemberBucklingCheck = 52;            // "Buckling check of the member in compression and bending"
+inline constexpr int FreeFlangeBucklingCheck = 53;        // "Buckling check of the compressed free flange"
+inline constexpr int CorrectedMoments = 55;               // "Corrected moments"
+inline constexpr int CheckOf = 63;                        // "Check of " (lower case continues it)
+inline constexpr int PressureTowardsRoof = 64;            // "(pressure, towards the roof)"
+inline constexpr int SuctionAwayFromRoof = 65;            // "(suction, away from the roof)"
+inline constexpr int RoofSlope = 66;                      // "Roof slope:  "
+inline constexpr int RestrainedFlangeResistance = 67;     // "the cross-section - flange fixed to the sheeting (10.3a)"
+inline constexpr int FreeFlangeResistance = 68;           // "the free flange (10.3b)"
+inline constexpr int SimplySupportedBeam = 69;            // "Simply supported beam" (scheme 1)
+inline constexpr int TwoSpanBeamSpan = 70;                // "Span of a two-span beam"
+inline constexpr int ThreeSpanBeamEndSpan = 71;           // "End span of a three-span beam"
+inline constexpr int ThreeSpanBeamMiddleSpan = 72;        // "Middle span of a three-span beam" (scheme 4)
+inline constexpr int LateralBracesInSpan = 73;            // "Lateral braces in the span: "
+inline constexpr int SheetingSecondMoment = 74;           // "Second moment of area of the sheeting:  Ief = "
+inline constexpr int FastenersInEveryRib = 75;            // "Sheeting fixed in every rib, fastener spacing ...:  e = "
+inline constexpr int FastenersInEverySecondRib = 76;      // "Sheeting fixed in every second rib, ...:  e = "
+inline constexpr int RibHeightAndPurlinSpacing = 78;      // "Rib height of the sheeting / purlin spacing:  "
+inline constexpr int LateralStiffnessCoefficient = 79;    // "Lateral stiffness coefficient of the free flange:  B"
+inline constexpr int LateralStiffnessCoefficients = 80;   // "Lateral stiffness coefficients of the free flange:  B"
+inline constexpr int FreeFlangeWithWebPart = 82;          // "Free flange with its part of the web:  "
+inline constexpr int Section = 83;                        // "Section" (capitalised in the checks' headings)
+inline constexpr int GravitySubscript = 84;               // "g", the subscript of the gravity load
+inline constexpr int BearingWidth = 85;                   // "bearing width  s"
+inline constexpr int BearingEndDistance = 86;             // "Distance of the bearing from the purlin end:  c = "
+}  // namespace ReportText
 
 // The language whose file serves `reportLanguage`: 2, 3, 4 as they are; the
 // reserved code 1 and any unknown code read the Polish texts (0).
@@ -34,21 +111,28 @@ std::string LanguageFileName(int reportLanguage);
 // those its layout names:
 // - labels followed on the same line by a value carry their own trailing
 //   blanks; those where the layout writes no symbol also carry it with " = "
-//   (ReportTexts 39 "S = ", 45 "t = ", 74 "Ief = ", 75/76 "e = ", 86 "c = ");
-//   the section-property labels 3-8, 10, 82 leave the symbol to the composer;
-// - 78 is one label for two values: rib height and purlin spacing are meant
-//   to follow as "55.00 / 1500.00 mm";
-// - 79 and 80 end with "B" and 85 with "s": the subscript follows;
-// - fragments that continue a line start with their own blank (18, 19, 20,
-//   22, 23) and 22/23 close the bracket that TitleTexts 4 "  (" opened;
-// - 63 ends with a blank and is continued by 67, 68 or 48 (lower case); 48
+//   (SheetingShearStiffness "S = ", SheetingThickness "t = ",
+//   SheetingSecondMoment "Ief = ", FastenersInEvery(Second)Rib "e = ",
+//   BearingEndDistance "c = "); the section-property labels
+//   (CrossSectionArea to ShearCentre, PrincipalRadiiOfGyration,
+//   FreeFlangeWithWebPart) leave the symbol to the composer;
+// - RibHeightAndPurlinSpacing is one label for two values: rib height and
+//   purlin spacing are meant to follow as "55.00 / 1500.00 mm";
+// - LateralStiffnessCoefficient(s) end with "B" and BearingWidth with "s":
+//   the subscript follows;
+// - fragments that continue a line start with their own blank (InCompression,
+//   InTension, ChangedByUser, FewLoadCases, ManyLoadCases) and the load-case
+//   counts close the bracket that the loads heading "  (" opened;
+// - CheckOf ends with a blank and is continued by RestrainedFlangeResistance,
+//   FreeFlangeResistance or BendingAndSupportReaction (lower case); the last
 //   ends with a blank before the support symbol;
-// - 83 is printed in capitals in the checks' headings: capitalise it as
+// - Section is printed in capitals in the checks' headings: capitalise it as
 //   UTF-8 text ("Przekrój" -> "PRZEKRÓJ");
-// - TitleTexts 2 ends with a blank (the steel name follows) and TitleTexts 5
-//   with ':' (the results window's caption drops its last character).
-// Lines the report does not print are left empty (21 holds the singular
-// form beside 22 and 23).
+// - TitleText::MaterialSteel ends with a blank (the steel name follows) and
+//   TitleText::ChecksResults with ':' (the results window's caption drops its
+//   last character).
+// Lines the report does not print are left empty (OneLoadCase holds the
+// singular form beside the two plurals).
 
 // Loads the texts of `reportLanguage` from the working folder unless that
 // language is already loaded (then nothing is read). A missing or unreadable

@@ -71,7 +71,12 @@ bool ReadKmSection(SettingsFieldReader& r, DesignInput& d) {
     static const char* const kLine8[] = {"promień r1 ×10", "promień r2 ×10", "promień r3 ×10", "promień r4 ×10",
                                          "promień r5 ×10"};
     if (!r.line(8) || !ReadScaled(r, 5, 10, kLine8, [&](int i, Real v) { d.radii[i + 1] = v; })) return false;
-    return r.line(9) && r.int16(d.shapeCode, "kod kształtu przekroju");
+    // Any number is kept: a code outside the four offered shapes is refused
+    // later, by the section step.
+    std::int16_t shape = ShapeNumber(d.shapeCode);
+    if (!r.line(9) || !r.int16(shape, "kod kształtu przekroju")) return false;
+    d.shapeCode = ShapeOfNumber(shape);
+    return true;
 }
 
 // Loads and mu go through the number parser: an empty or non-numeric value is

@@ -53,7 +53,7 @@ std::vector<std::string> FormatKmCfgLines(const DesignInput& d, const LoadEccent
     std::string radii;
     for (int i = 1; i <= 5; ++i) radii += Scaled(d.radii[i], 10, "####0") + "    ";
     lines.push_back(radii + "promienie");
-    lines.push_back(Num(d.shapeCode));
+    lines.push_back(Num(ShapeNumber(d.shapeCode)));
     for (int k = 1; k <= 3; ++k) {
         lines.push_back(FormatDot(d.axialForce[2 * k - 1], "###.000"));
         lines.push_back(FormatDot(d.gravityLoad[2 * k - 1], "##0.00"));

@@ -2,11 +2,11 @@
 
 #include "input/DesignInput.h"
 
-SketchShape SketchShapeOf(int shapeCode) {
+SketchShape SketchShapeOf(ShapeCode shapeCode) {
     switch (shapeCode) {
-    case ShapeDoubleLipChannel: return SketchShape::ReturnLipChannel;
-    case ShapeSigma: return SketchShape::Sigma;
-    case ShapeLippedZ: return SketchShape::LippedZed;
+    case ShapeCode::DoubleLipChannel: return SketchShape::ReturnLipChannel;
+    case ShapeCode::Sigma: return SketchShape::Sigma;
+    case ShapeCode::LippedZ: return SketchShape::LippedZed;
     default: return SketchShape::LippedChannel;
     }
 }

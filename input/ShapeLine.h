@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "input/DesignInput.h"
 #include "platform/Picture.h"
 
 // The line of a section as every picture of it draws it: the mid-line of
@@ -14,7 +15,7 @@ enum class SketchShape { LippedChannel, ReturnLipChannel, Sigma, LippedZed };
 
 // The sketch of a shape code; codes other than 7, 8 and 10 are drawn as the
 // lipped channel (6).
-SketchShape SketchShapeOf(int shapeCode);
+SketchShape SketchShapeOf(ShapeCode shapeCode);
 
 // Sizes of a drawn section in picture units. The web stands at x = web from
 // y = top down to top + height; the flanges run from it to the right (the Z's

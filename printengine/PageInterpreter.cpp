@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "pageformat/LineNormaliser.h"
 #include "printengine/PageInterpreterImpl.h"
@@ -16,6 +17,10 @@ constexpr std::array<Rgb, 8> kPenColours{Rgb{0, 0, 0},   Rgb{0, 0, 255},  Rgb{0,
 const std::array<std::string, 5> kDefaultFaces{"Courier New CE", "Symbol", "Times New Roman CE", "System CE",
                                                "Arial CE"};
 constexpr Real kEngineMarginInches = 0.5f;
+// 180/π rounded once to single precision (180 / kPi in single precision
+// would be one unit in the last place lower).
+constexpr Real kDegreesPerRadian = static_cast<Real>(180 / std::numbers::pi);
+static_assert(kDegreesPerRadian == 57.29578f);
 
 // Truncation toward zero of a single-precision product; values beyond any
 // page are held at a billion pixels so the conversion stays defined.
@@ -31,7 +36,7 @@ int nint(Real value) { return static_cast<int>(std::lround(value)); }
 }  // namespace
 
 int escapementOf(Real cosa, Real sina) {
-    const Real degrees = std::acos(std::min(std::abs(cosa), Real{1})) * Real{57.29578f};
+    const Real degrees = std::acos(std::min(std::abs(cosa), Real{1})) * kDegreesPerRadian;
     const int a = 10 * truncated(degrees);
     if (cosa >= 0 && sina >= 0) return a;
     if (cosa >= 0) return 3600 - a;

@@ -4,6 +4,7 @@
 
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
+#include "input/ShapeTraits.h"
 #include "platform/Cp1250.h"
 #include "platform/TextFile.h"
 #include "report/ReportComposer.h"
@@ -33,8 +34,7 @@ std::string Composer::picturePath(std::string_view name) {
 RatioSection Composer::ratioSection() const { return RatioSectionOf(s_.input, s_.section); }
 
 bool Composer::supportShown(int u) const {
-    const int shape = s_.input.shapeCode;
-    return s_.supports[u].SupportChecked && (shape == 6 || shape == 7 || shape == 10);
+    return s_.supports[u].SupportChecked && MayBearOnFlange(s_.input.shapeCode, false);
 }
 
 ComposedReport Composer::run() {

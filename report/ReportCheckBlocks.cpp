@@ -87,7 +87,7 @@ TextRun Num(Real v, const char* pattern) { return T(FormatDot(v, pattern)); }
 void Composer::writeResultsTitle() {
     y_ += 1;
     body_.keepTogetherAt(kResultsTitleBlock, y_);
-    body_.textAt(3, y_, fonts::kHeading, title(5));
+    body_.textAt(3, y_, fonts::kHeading, title(TitleText::ChecksResults));
     y_ += 1.5f;
 }
 
@@ -105,16 +105,16 @@ void Composer::writeCheck(int u, Real skippedAbove) {
     const CheckResult& c = CheckOf(s_.results, u);
     const int k = (u + 1) / 2;
     y_ += 4.5f;
-    const std::string word = ToUpperUtf8(text(83));
+    const std::string word = ToUpperUtf8(text(ReportText::Section));
     if (c.Position != "0") {
         const Real firstBlockExtra = stressFormula(u, true).wrapped ? kNumbersDrop : 0;
         body_.keepTogetherAt(FormatDot(kCheckHeadingBlock + skippedAbove + firstBlockExtra, "##0.0"), y_);
     }
     if (c.Position == "s")
-        body_.textAt(3, y_, fonts::kCheckHeading, title(6) + FormatDot(static_cast<Real>(k), "#") + " = " + word + " s");
+        body_.textAt(3, y_, fonts::kCheckHeading, title(TitleText::LoadCase) + FormatDot(static_cast<Real>(k), "#") + " = " + word + " s");
     else if (c.Position == "e")
         body_.textAt(3, y_, fonts::kCheckHeading,
-                     title(6) + FormatDot(static_cast<Real>(k), "#") + "= " + word + c.GoverningSupport);
+                     title(TitleText::LoadCase) + FormatDot(static_cast<Real>(k), "#") + "= " + word + c.GoverningSupport);
     y_ += 4.1f;
     if (c.Position == "0") return;
 
@@ -135,7 +135,7 @@ void Composer::writeCheck(int u, Real skippedAbove) {
         // A compressed free flange is always followed by its interaction
         // (N < 0) or its buckling check (N >= 0, which needs MxCorr > 0).
         body_.keepTogetherAt(kNoteAndFormulaBlock, y_);
-        body_.textAt(5, y_, kTitleFont, text(51));
+        body_.textAt(5, y_, kTitleFont, text(ReportText::FreeFlangeInCompression));
     }
     if (n < 0) writeInteractionCheck(u);
     if (PrintsFreeFlangeBuckling(buckling, n, c.MxCorr)) writeFreeFlangeBuckling(u);
@@ -200,7 +200,9 @@ void Composer::writeStressCheck(int u, bool restrainedFlange) {
     // one page.
     body_.keepTogetherAt("15.0", y_);
     body_.keepTogetherAt(wrapped ? kWrappedStressBlock : kStressBlock, y_);
-    body_.textAt(6, y_, kTitleFont, text(63) + text(restrainedFlange ? 67 : 68));
+    body_.textAt(6, y_, kTitleFont, text(ReportText::CheckOf) +
+                                           text(restrainedFlange ? ReportText::RestrainedFlangeResistance
+                                                                 : ReportText::FreeFlangeResistance));
     y_ += 7;  // the numerators with their powers of ten stand clear of the heading
 
     const Real x = WriteFormula(body_, kFormulaX, y_, symbols, kFormulaFont);
@@ -241,7 +243,8 @@ void Composer::writeSupportCombination(int u) {
 
     y_ += 6;
     body_.keepTogetherAt(kSupportBlock, y_);
-    body_.textAt(5, y_, kTitleFont, text(63) + text(48) + sup.SupportSymbol);
+    body_.textAt(5, y_, kTitleFont, text(ReportText::CheckOf) + text(ReportText::BendingAndSupportReaction) +
+                                           sup.SupportSymbol);
     y_ += 6;
     const Real moment = ratios.momentRatio;
     FormulaLine m;
@@ -275,11 +278,11 @@ void Composer::writeInteractionCheck(int u) {
     const Real fyb = s_.input.fyb;
     const Real w = MemberBucklingModulus(c);
     const char* wIndex = c.MxCorr > 0 ? "eff,y,d" : "eff,y,g";
-    const char* flangeFactor = s_.input.shapeCode == 10 ? "yz,d" : "zz";
+    const char* flangeFactor = s_.input.shapeCode == ShapeCode::LippedZ ? "yz,d" : "zz";
 
     y_ += 5.5f;
     body_.keepTogetherAt(kFormulaBlock, y_);
-    body_.textAt(5, y_, kTitleFont, text(52));
+    body_.textAt(5, y_, kTitleFont, text(ReportText::MemberBucklingCheck));
     y_ += kFormulaBelowHeading;
 
     FormulaLine symbols;
@@ -322,7 +325,7 @@ void Composer::writeFreeFlangeBuckling(int u) {
 
     y_ += 5.5f;
     body_.keepTogetherAt(kFormulaBlock, y_);
-    body_.textAt(5, y_, kTitleFont, text(53));
+    body_.textAt(5, y_, kTitleFont, text(ReportText::FreeFlangeBucklingCheck));
     y_ += kFormulaBelowHeading;
 
     // The reduction factor of the axial term and of the bending term by form.

@@ -79,7 +79,7 @@ void Composer::writePageFrame(ReportSheet& f) {
     f.raw("3,26.,18.5,1,1.45,3.,1.,0.,0,0,0,400,5");
     f.raw(kFrameLine);
     f.raw("3,5.,$-3.3,1,1.7,3.5,1.,0.,0,0,0,400,5");
-    f.raw(text(27));
+    f.raw(text(ReportText::ProgramTitle));
     f.raw("9,10.");
     f.raw("3,5.,34.");
     f.raw(" ");

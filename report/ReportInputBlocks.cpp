@@ -4,6 +4,8 @@
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
 #include "input/ReportTexts.h"
+#include "input/ShapeTraits.h"
+#include "platform/DesignConstants.h"
 #include "report/ReportComposer.h"
 #include "section/SectionStep.h"
 
@@ -15,9 +17,6 @@ namespace {
 
 constexpr std::string_view kBody = fonts::kBody;
 constexpr const char* kDegree = "°";
-
-// Separate radii shown per shape when they differ.
-int SeparateRadiusCount(int shape) { return shape == 7 ? 2 : shape == 8 ? 3 : 1; }
 
 std::string Millimetres(Real value) { return FormatDot(value, "#####0.0") + " mm"; }
 
@@ -34,18 +33,18 @@ void Composer::writeSectionAndData() {
     const DesignInput& in = s_.input;
     std::vector<std::pair<std::string, Real>> rows{{"h  = ", in.dimH}};
     switch (in.shapeCode) {
-        case 7: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"dy  = ", in.dimC}}); break;
-        case 8:
+        case ShapeCode::DoubleLipChannel: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"dy  = ", in.dimC}}); break;
+        case ShapeCode::Sigma:
             rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"E  = ", in.dimE},
                                      {"F  = ", in.dimF}, {"c  = ", in.dimC}});
             break;
-        case 10: rows.insert(rows.end(), {{"b1 = ", in.dimB}, {"b2 = ", in.dimD}, {"cz  = ", in.dimC}}); break;
+        case ShapeCode::LippedZ: rows.insert(rows.end(), {{"b1 = ", in.dimB}, {"b2 = ", in.dimD}, {"cz  = ", in.dimC}}); break;
         default: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"c  = ", in.dimC}}); break;
     }
     rows.push_back({"t   = ", in.thickness});
     rows.push_back({"r  = ", in.innerRadius});
     if (in.allRadiiEqual == 0)
-        for (int i = 1; i <= SeparateRadiusCount(in.shapeCode); ++i)
+        for (int i = 1; i <= SeparateRadiusCount(in.shapeCode, 1); ++i)
             rows.push_back({"r" + std::to_string(i) + " = ", in.radii[i]});
 
     y_ = 30;
@@ -53,7 +52,7 @@ void Composer::writeSectionAndData() {
         body_.textAt(130, y_, kBody, label + Millimetres(value));
         y_ += 3.5f;
     }
-    if (in.shapeCode == 7 || in.shapeCode == 10) {
+    if (in.shapeCode == ShapeCode::DoubleLipChannel || in.shapeCode == ShapeCode::LippedZ) {
         body_.textAt(130, y_, fonts::kBodyGreek, "a");
         body_.textOn(kBody, " = " + FormatDot(in.bendAngle, "###0.0") + kDegree);
         y_ += 3.5f;
@@ -64,26 +63,26 @@ void Composer::writeSectionProperties() {
     const SectionProperties& p = s_.section.properties;
     const FreeFlangeValues& ff = s_.section.freeFlange;
     y_ = 80;
-    body_.textAt(3, y_, fonts::kHeading, title(1));
+    body_.textAt(3, y_, fonts::kHeading, title(TitleText::GrossSectionProperties));
 
     auto line = [&](Real step, int label, const TextRun& run) {
         y_ += step;
         body_.textAt(6, y_, kBody, text(label));
         WriteRunOn(body_, run, kBody);
     };
-    line(4.5f, 3, TextRun().t("A = " + FormatDot(p.area / 100, "##0.00") + " cm").sup("2"));
-    line(3.5f, 4, TextRun().t("I").sub("y").t(" = " + Grouped(p.Ix / 1e4f) + " cm").sup("4"));
-    line(3.5f, 4, TextRun().t("I").sub("z").t(" = " + Grouped(p.Iy / 1e4f) + " cm").sup("4"));
-    line(3.5f, 5, TextRun().t("I").sub("yz").t(" = " + Grouped(p.Ixy / 1e4f) + " cm").sup("4"));
-    line(3.5f, 6, TextRun().t("J").sub("w").t(" = " + Grouped(p.Iw / 1e6f) + " cm").sup("6"));
-    line(3.5f, 7, TextRun().t(" IT = " + Grouped(p.IT / 1e4f) + " cm").sup("4"));
-    line(3.5f, 8,
+    line(4.5f, ReportText::CrossSectionArea, TextRun().t("A = " + FormatDot(p.area / 100, "##0.00") + " cm").sup("2"));
+    line(3.5f, ReportText::SecondMomentOfArea, TextRun().t("I").sub("y").t(" = " + Grouped(p.Ix / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::SecondMomentOfArea, TextRun().t("I").sub("z").t(" = " + Grouped(p.Iy / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::ProductMomentOfArea, TextRun().t("I").sub("yz").t(" = " + Grouped(p.Ixy / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::WarpingConstant, TextRun().t("J").sub("w").t(" = " + Grouped(p.Iw / 1e6f) + " cm").sup("6"));
+    line(3.5f, ReportText::TorsionConstant, TextRun().t(" IT = " + Grouped(p.IT / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::ShearCentre,
          TextRun().t("y").sub("o").t(" = " + FormatDot(p.shearCentreX, "##0.00") + " mm,   z").sub("o").t(
              " = " + FormatDot(p.shearCentreY, "##0.00") + " mm"));
-    line(3.5f, 10,
+    line(3.5f, ReportText::PrincipalRadiiOfGyration,
          TextRun().t("i").sub("u").t(" = " + FormatDot(p.ix, "##0.00") + " mm,   i").sub("v").t(
              " = " + FormatDot(p.iy, "##0.00") + " mm"));
-    line(3.6f, 82, TextRun().t("I").sub("zf").t(" = " + FormatDot(ff.freeFlangeI / 1e4f, " ##0.00") + " cm").sup("4"));
+    line(3.6f, ReportText::FreeFlangeWithWebPart, TextRun().t("I").sub("zf").t(" = " + FormatDot(ff.freeFlangeI / 1e4f, " ##0.00") + " cm").sup("4"));
     const Real radius = ff.freeFlangeA > 0 ? std::sqrt(ff.freeFlangeI / ff.freeFlangeA) : 0;
     body_.textAtX(88, kBody, "i");
     WriteRunOn(body_, TextRun().sub("fz").t(" = " + FormatDot(radius, "##0.00") + " mm"), kBody);
@@ -92,7 +91,7 @@ void Composer::writeSectionProperties() {
 void Composer::writeMaterial() {
     const DesignInput& in = s_.input;
     y_ += 4.5f;
-    body_.textAt(3, y_, fonts::kHeading, title(2) + in.steelName);
+    body_.textAt(3, y_, fonts::kHeading, title(TitleText::MaterialSteel) + in.steelName);
     body_.textOn(kBody, " (E = 210 GPa). ");
     // the strengths of the material
     WriteRunOn(body_,
@@ -104,21 +103,21 @@ void Composer::writeMaterial() {
 void Composer::writeRoofData() {
     const DesignInput& in = s_.input;
     y_ += 5;
-    body_.textAt(3, y_, fonts::kHeading, title(7));
+    body_.textAt(3, y_, fonts::kHeading, title(TitleText::RoofAndSheeting));
     y_ += 4.5f;
-    body_.textAt(6, y_, kBody, text(66) + FormatDot(in.roofSlope, "##0.0") + " %   (");
+    body_.textAt(6, y_, kBody, text(ReportText::RoofSlope) + FormatDot(in.roofSlope, "##0.0") + " %   (");
     body_.textOn(fonts::kBodyGreek, "b");
-    WriteRunOn(body_, TextRun().t(" = " + FormatDot(in.roofAngle * 180 / 3.14159265f, "#0.0")).sup("o").t(")"), kBody);
+    WriteRunOn(body_, TextRun().t(" = " + FormatDot(in.roofAngle * 180 / kPi, "#0.0")).sup("o").t(")"), kBody);
     y_ += 3.5f;
-    body_.textAt(6, y_, kBody, text(45) + FormatDot(in.sheetThickness, "#0.00") + " mm");
+    body_.textAt(6, y_, kBody, text(ReportText::SheetingThickness) + FormatDot(in.sheetThickness, "#0.00") + " mm");
     y_ += 3.5f;
     const int pattern = in.fastenerPattern == 1 ? 1 : 0;
-    body_.textAt(6, y_, kBody, text(75 + pattern) + std::to_string(in.fastenerSpacing) + " mm");
+    body_.textAt(6, y_, kBody, text(ReportText::FastenersInEveryRib + pattern) + std::to_string(in.fastenerSpacing) + " mm");
     y_ += 3.5f;
     body_.textAt(6, y_, kBody,
-                 text(78) + FormatDot(in.ribHeight, "#0.00") + " / " + FormatDot(in.purlinSpacing, "#0.00") + " mm");
+                 text(ReportText::RibHeightAndPurlinSpacing) + FormatDot(in.ribHeight, "#0.00") + " / " + FormatDot(in.purlinSpacing, "#0.00") + " mm");
     y_ += 3.5f;
-    body_.textAt(6, y_, kBody, text(74) + FormatDot(in.sheetInertia, "### ##0.00") + " cm");
+    body_.textAt(6, y_, kBody, text(ReportText::SheetingSecondMoment) + FormatDot(in.sheetInertia, "### ##0.00") + " cm");
     WriteRunOn(body_, TextRun().sup("4").t("/m"), kBody);
 }
 
@@ -126,12 +125,12 @@ void Composer::writeStaticScheme() {
     const DesignInput& in = s_.input;
     const DesignResults& r = s_.results;
     y_ += 5;
-    body_.textAt(3, y_, fonts::kHeading, title(3));
+    body_.textAt(3, y_, fonts::kHeading, title(TitleText::SchemeAndMemberData));
     body_.bitmap(112, y_ - 2, 55, 10, picturePath("Schukr.bmp"));
 
     y_ += 4;
     const int position = in.purlinPosition == 1 ? 1 : 0;
-    body_.textAt(6, y_, kBody, text(35 + position) + "  (k = " + FormatDot(r.CDCFactor, "0") + ")");
+    body_.textAt(6, y_, kBody, text(ReportText::EdgePurlin + position) + "  (k = " + FormatDot(r.CDCFactor, "0") + ")");
     body_.textAtY(y_, kBody, "      L = " + FormatDot(in.elementLength, "### ### ###") + " mm");
     body_.textOn(fonts::kBodyGreek, "          m");
     body_.raw("3,,@1,1,1.3,2.6,1.,0.,0,0,0,400,5");
@@ -141,37 +140,38 @@ void Composer::writeStaticScheme() {
 
     y_ += 3.6f;
     const int scheme = in.staticScheme / 100;
-    std::string schemeLine = text(68 + std::clamp(scheme, 1, 4)) + ". ";
+    std::string schemeLine = text(ReportText::SimplySupportedBeam - 1 + std::clamp(scheme, 1, 4)) + ". ";
     if (in.bracingCount > 0) {
-        body_.textAt(6, y_, kBody, schemeLine + text(73) + std::to_string(in.bracingCount) + "     l");
+        body_.textAt(6, y_, kBody, schemeLine + text(ReportText::LateralBracesInSpan) + std::to_string(in.bracingCount) + "     l");
         WriteRunOn(body_, TextRun().sub("s").t(" = " + std::to_string(in.bracingSpacing) + " mm"), kBody);
     } else {
-        body_.textAt(6, y_, kBody, schemeLine + text(14));
+        body_.textAt(6, y_, kBody, schemeLine + text(ReportText::NoLateralBraces));
     }
 
     y_ += 3;
     TextRun coeffs;
     if (in.staticScheme == SchemeSimple) {
         coeffs.sub("m").t(" = " + FormatDot(r.FlangeCoeff1, "#0.0000"));
-        body_.textAt(6, y_, kBody, text(79));
+        body_.textAt(6, y_, kBody, text(ReportText::LateralStiffnessCoefficient));
     } else {
         coeffs.sub("m").t(" = " + FormatDot(r.FlangeCoeff1, "#0.0000") + "     B").sub("e").t(
             " = " + FormatDot(r.FlangeCoeff2, "#0.0000"));
-        body_.textAt(6, y_, kBody, text(80));
+        body_.textAt(6, y_, kBody, text(ReportText::LateralStiffnessCoefficients));
     }
-    if (r.FlangeCoeffsEdited) coeffs.t(text(20));
+    if (r.FlangeCoeffsEdited) coeffs.t(text(ReportText::ChangedByUser));
     WriteRunOn(body_, coeffs, kBody);
 
     y_ += 3.5f;
     const int support = in.supportType == 0 ? 0 : 1;
-    body_.textAt(6, y_, kBody, text(12 + support) + "     " + text(in.formingK == 7 ? 1 : 2));
+    body_.textAt(6, y_, kBody, text(ReportText::BearingThroughFlange + support) + "     " +
+                                   text(in.formingK == 7 ? ReportText::RollFormed : ReportText::OtherwiseFormed));
     y_ += 3.5f;
-    body_.textAt(6, y_, kBody, text(in.stressLimitMode == 1 ? 16 : 17));
+    body_.textAt(6, y_, kBody, text(in.stressLimitMode == 1 ? ReportText::LocalBucklingAtFyb : ReportText::LocalBucklingBelowFyb));
     y_ += 3.5f;
-    body_.textAt(6, y_, kBody, text(44));
+    body_.textAt(6, y_, kBody, text(ReportText::FreeFlangeOnElasticFoundation));
     y_ += 3.5f;
     body_.textAt(6, y_, kBody,
-                 text(39) + FormatDot(s_.section.sheetShearStiffness, "### ### ##0.0") + " kN > " +
+                 text(ReportText::SheetingShearStiffness) + FormatDot(s_.section.sheetShearStiffness, "### ### ##0.0") + " kN > " +
                      FormatDot(s_.section.requiredShearStiffness, "### ### ##0.0") + " kN");
     y_ += 4;
 }

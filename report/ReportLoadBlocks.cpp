@@ -31,9 +31,9 @@ void Composer::writeLoads() {
     // The heading goes over with the first load case: it reaches past that
     // case's own keep-together (35 mm from the heading).
     body_.keepTogetherAt("41.0", y_);
-    std::string heading = title(4);
+    std::string heading = title(TitleText::Loads);
     if (cases <= 1) heading += ":";
-    else heading += "  (" + FormatDot(static_cast<Real>(cases), "##") + text(cases <= 4 ? 22 : 23);
+    else heading += "  (" + FormatDot(static_cast<Real>(cases), "##") + text(cases <= 4 ? ReportText::FewLoadCases : ReportText::ManyLoadCases);
     body_.textAt(3, y_, fonts::kHeading, heading);
     y_ += 4;
     for (int u = 1; u <= s_.results.CheckCount; ++u) {
@@ -51,12 +51,14 @@ void Composer::writeLoadCase(int u) {
     body_.keepTogether("35.");
     body_.textAt(3, y_, fonts::kLoadCase, r.CheckCount <= 2 ? "  " : " " + std::to_string(k) + ".");
     std::string axial = "   N = " + FormatSigned(n, "### ##0.00") + " kN";
-    if (n < 0) axial += text(18);
-    if (n > 0) axial += text(19);
+    if (n < 0) axial += text(ReportText::InCompression);
+    if (n > 0) axial += text(ReportText::InTension);
     body_.textOn(kCheck, axial + "    q");
-    WriteRunOn(body_, TextRun().sub(text(84)).t(" = " + FormatDot(in.gravityLoad[u], "### ##0.00") + " kN/m"), kCheck);
+    WriteRunOn(body_, TextRun().sub(text(ReportText::GravitySubscript)).t(" = " + FormatDot(in.gravityLoad[u], "### ##0.00") + " kN/m"), kCheck);
     const Real suction = in.suctionLoad[u];
-    const std::string direction = suction > 0 ? text(65) : suction < 0 ? text(64) : " ";
+    const std::string direction = suction > 0   ? text(ReportText::SuctionAwayFromRoof)
+                                    : suction < 0 ? text(ReportText::PressureTowardsRoof)
+                                                  : " ";
     WriteRunAt(body_, 87, y_,
                TextRun().t("q").sub("ss").t(" = " + FormatDot(suction, "### ##0.00") + " kN/m " + direction), kCheck);
     body_.bitmap(139, y_ - 3.1f, 33, 31.7f, picturePath("OrduSily" + std::to_string(u) + ".bmp"));
@@ -71,7 +73,7 @@ void Composer::writeLoadCase(int u) {
     y_ += 4.4f;
     // The heading of the moments with the moments and q_z under it.
     body_.keepTogetherAt("14.0", y_);
-    body_.textAt(6, y_, fonts::kBodyUnderlined, text(49) + ":");
+    body_.textAt(6, y_, fonts::kBodyUnderlined, text(ReportText::BendingMoments) + ":");
     y_ += 4.5f;
 
     const SchemeActions& a = SchemeOf(r, u);
@@ -79,7 +81,7 @@ void Composer::writeLoadCase(int u) {
     std::string moments = "M1y = " + FormatDot(a.MomentStart, "### ##0.000") + " kNm     M2y = " +
                           FormatDot(a.MomentEnd, "### ##0.000") + " kNm     Msy = " +
                           FormatDot(a.MomentSpan, "### ##0.000") + " kNm";
-    if (r.MomentsEdited[k]) moments += text(20);
+    if (r.MomentsEdited[k]) moments += text(ReportText::ChangedByUser);
     body_.textAt(6, y_, kBody, moments);
     y_ += 3.5f;
     const Real qz = NormalRoofLoads(in)[u];
@@ -90,7 +92,7 @@ void Composer::writeLoadCase(int u) {
     if (n >= 0) return;
 
     WriteRunAt(body_, 54, y_, TextRun().t("k").sub("yy").t(" = " + FormatDot(c.Kyy, "#0.000")), fonts::kLoadFactor);
-    if (in.shapeCode == 10)
+    if (in.shapeCode == ShapeCode::LippedZ)
         WriteRunAt(body_, 110, y_, TextRun().t("k").sub("yz,d").t(" = " + FormatDot(c.KFlange, "#0.000")),
                    fonts::kLoadFactor);
     y_ += 4.5f;
@@ -105,20 +107,20 @@ void Composer::writeLoadCase(int u) {
 void Composer::writeSupportData(int u) {
     if (u > s_.results.CheckCount || !supportShown(u)) return;
     const SupportInput& sup = s_.input.supports[u];
-    body_.textAt(6, y_, kBody, text(30) + "  " + sup.SupportSymbol);
+    body_.textAt(6, y_, kBody, text(ReportText::Support) + "  " + sup.SupportSymbol);
     y_ += 4.5f;
-    body_.textAt(6, y_, kBody, text(31) + ":  F");
+    body_.textAt(6, y_, kBody, text(ReportText::ActionsOnSupport) + ":  F");
     WriteRunOn(body_,
                TextRun()
                    .sub("Ed")
                    .t(" = " + FormatDot(sup.SupportReaction, "###0.00") + " kN    M")
                    .sub("y,Ed")
-                   .t(" = " + FormatDot(sup.SupportMoment, "###0.00") + " kNm   " + text(85))
+                   .t(" = " + FormatDot(sup.SupportMoment, "###0.00") + " kNm   " + text(ReportText::BearingWidth))
                    .sub("s")
                    .t(" = " + FormatDot(sup.SupportWidth, "###0.0") + " mm"),
                kBody);
     y_ += 4.5f;
-    body_.textAt(6, y_, kBody, text(86) + FormatDot(sup.EndDistance, "####0.0") + " mm");
+    body_.textAt(6, y_, kBody, text(ReportText::BearingEndDistance) + FormatDot(sup.EndDistance, "####0.0") + " mm");
     y_ += 4.5f;
 }
 
@@ -128,10 +130,10 @@ void Composer::writeStabilityData(int u) {
     const bool span = u % 2 == 1;
     body_.keepTogetherAt("12.0", y_);
     if (in.staticScheme != SchemeSimple) {
-        body_.textAt(6, y_, fonts::kBodyUnderlined, text(83) + (span ? " s" : c.GoverningSupport));
+        body_.textAt(6, y_, fonts::kBodyUnderlined, text(ReportText::Section) + (span ? " s" : c.GoverningSupport));
         y_ += 4.4f;
     }
-    body_.textAt(6, y_, kBody, text(55) + ":     M");
+    body_.textAt(6, y_, kBody, text(ReportText::CorrectedMoments) + ":     M");
     WriteRunOn(body_, TextRun().sub("y,skoryg").t(" = " + FormatDot(c.MxCorr / 1e6f, "### ##0.000") + " kNm"), kBody);
     WriteRunAt(body_, 87, y_,
                TextRun().t("M").sub("z,skoryg").t(" = " + FormatDot(c.MyCorr / 1e6f, "### ##0.000") + " kNm"), kBody);
@@ -181,7 +183,7 @@ void Composer::writeSupportFactors(int u) {
         return TextRun().t("k").sub(index).t(" = " + FormatDot(value, "#0.00"));
     };
     body_.textAt(6, y_, kBody,
-                 text(30) + "  " + s_.input.supports[u].SupportSymbol + "   k = " + FormatDot(w.KFactor, "#0.00"));
+                 text(ReportText::Support) + "  " + s_.input.supports[u].SupportSymbol + "   k = " + FormatDot(w.KFactor, "#0.00"));
     if (w.WebCategory == 1) {
         body_.textAtX(75, kBody, "k");
         WriteRunOn(body_, TextRun().sub("1").t(" = " + FormatDot(w.K1, "#0.00")), kBody);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 #include "section/SectionOutline.h"
 
 namespace {
@@ -67,16 +68,16 @@ struct SymmetricCut {
     int lipWall;          // its x1 is the lip abscissa
 };
 
-SymmetricCut CutOf(int shape) {
-    switch (shape) {
-    case ShapeLippedChannel: return {0.3f, 5, 3, 1};
-    case ShapeDoubleLipChannel: return {0.3f, 7, 5, 3};
-    default: return {0.3333f, 9, 5, 1};  // sigma
-    }
+// The walk goes down the web at most to its middle wall. A channel's part may
+// end in the corner under its flange; the sigma's, cut at a third of h - t,
+// in the bends of its stiffener but never in the corner above its web.
+SymmetricCut CutOf(const ShapeTraits& walls) {
+    if (walls.hasWebStiffener()) return {0.3333f, walls.webMiddle(), walls.web.first, walls.upperLip};
+    return {0.3f, walls.webMiddle(), walls.upperFlange, walls.upperLip};
 }
 
-// The upper flange part of shapes 6 to 8: walls from the first lip down to
-// the level d, the web (or the sigma stiffener) cut there.
+// The upper flange part of the channels and the sigma: walls from the first
+// lip down to the level d, the web (or the sigma stiffener) cut there.
 FlangePart CutUpperPart(const SectionOutline& outline, const SymmetricCut& cut, Real d) {
     FlangePart part;
     part.segments.reserve(64);
@@ -108,9 +109,8 @@ FlangePart CutUpperPart(const SectionOutline& outline, const SymmetricCut& cut, 
     return part;
 }
 
-FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const DesignInput& input,
-                                     std::ostream* trace) {
-    const SymmetricCut cut = CutOf(outline.shapeCode);
+FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const SymmetricCut& cut,
+                                     const DesignInput& input, std::ostream* trace) {
     const Real t = input.thickness;
     const Real d = cut.levelFactor * (input.dimH - t);
     const FlangePart part = CutUpperPart(outline, cut, d);
@@ -129,11 +129,12 @@ FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const Design
     return v;
 }
 
-// Shape 10, upper part: walls 1 to 5, the web ending at dUp.
-FlangePart ZUpperPart(const SectionOutline& outline, Real dUp) {
+// The Z's upper part: from the upper lip's free edge to the web, the web
+// ending at dUp.
+FlangePart ZUpperPart(const SectionOutline& outline, const ShapeTraits& walls, Real dUp) {
     FlangePart part;
     part.segments.reserve(64);
-    for (int w = 1; w <= 5; ++w) {
+    for (int w = walls.upperEdge(); w <= walls.web.last; ++w) {
         const OutlineWall& wall = outline.walls[w];
         if (!wall.isArc()) {
             const Real y2 = std::max({wall.y2(), Real(0), dUp});
@@ -146,12 +147,12 @@ FlangePart ZUpperPart(const SectionOutline& outline, Real dUp) {
     return part;
 }
 
-// Shape 10, lower part: walls 9 down to 5, the web starting at dLo; arcs are
-// taken from the start of the wall after them.
-FlangePart ZLowerPart(const SectionOutline& outline, Real dLo) {
+// The Z's lower part: from the lower lip's free edge back to the web, the web
+// starting at dLo; arcs are taken from the start of the wall after them.
+FlangePart ZLowerPart(const SectionOutline& outline, const ShapeTraits& walls, Real dLo) {
     FlangePart part;
     part.segments.reserve(64);
-    for (int w = 9; w >= 5; --w) {
+    for (int w = walls.lowerEdge(); w >= walls.web.first; --w) {
         const OutlineWall& wall = outline.walls[w];
         if (!wall.isArc()) {
             const Real y1 = std::min({wall.y1(), Real(0), dLo});
@@ -164,30 +165,30 @@ FlangePart ZLowerPart(const SectionOutline& outline, Real dLo) {
     return part;
 }
 
-FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignInput& input,
-                                   std::ostream* trace) {
+FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const ShapeTraits& walls,
+                                   const DesignInput& input, std::ostream* trace) {
     const Real t = input.thickness;
-    const Real yMid = (outline.walls[3].y1() + outline.walls[7].y1()) / 2;
+    const Real yMid = (outline.walls[walls.upperFlange].y1() + outline.walls[walls.lowerFlange].y1()) / 2;
     const Real reach = 0.3f * (input.dimH - t);
     FreeFlangeValues v;
 
-    const FlangePart upper = ZUpperPart(outline, yMid + reach);
+    const FlangePart upper = ZUpperPart(outline, walls, yMid + reach);
     const AreaAndAxis upperArea = IntegrateArea(upper, t, trace);
     if (trace) *trace << "polozenie osi zf (góra) " << upperArea.axis << '\n';
     v.freeFlangeA2 = upperArea.area;
     v.freeFlangeI2 = IntegrateSecondMoment(upper, t, upperArea.axis, trace);
-    const Real eUp = std::fabs(outline.walls[1].x1() - upperArea.axis);
+    const Real eUp = std::fabs(outline.walls[walls.upperLip].x1() - upperArea.axis);
     v.freeFlangeW1 = eUp > 0 ? v.freeFlangeI2 / eUp : 0;
     if (trace) *trace << "Mniejszy wskaźnik absolutnie górnego pasa: " << v.freeFlangeW1 << '\n';
 
-    const FlangePart lower = ZLowerPart(outline, yMid - reach);
+    const FlangePart lower = ZLowerPart(outline, walls, yMid - reach);
     const AreaAndAxis lowerArea = IntegrateArea(lower, t, trace);
     if (trace) *trace << "polozenie osi zf (dół) " << lowerArea.axis << '\n';
     v.freeFlangeA = lowerArea.area;
     v.freeFlangeI = IntegrateSecondMoment(lower, t, lowerArea.axis, trace);
-    // The extreme fibre is the free edge of the lip: the end of wall 9, which
+    // The extreme fibre is the free edge of the lip: the end of its wall, which
     // lies farther out than its start whenever the lip is inclined.
-    const OutlineWall& lip = outline.walls[9];
+    const OutlineWall& lip = outline.walls[walls.lowerLip];
     const Real eLo = std::max(std::fabs(lip.x1() - lowerArea.axis), std::fabs(lip.x2() - lowerArea.axis));
     v.freeFlangeW2 = eLo > 0 ? v.freeFlangeI / eLo : 0;
     if (trace) *trace << "Mniejszy wskaźnik absolutnie dolnego pasa: " << v.freeFlangeW2 << '\n';
@@ -198,16 +199,13 @@ FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignIn
 
 FreeFlangeValues ComputeFreeFlange(const SectionOutline& outline, const DesignInput& input,
                                    std::ostream* trace) {
-    switch (outline.shapeCode) {
-    case ShapeLippedChannel:
-    case ShapeDoubleLipChannel:
-    case ShapeSigma:
-        if (outline.wallCount < CutOf(outline.shapeCode).lastWall) return {};
-        return SymmetricFreeFlange(outline, input, trace);
-    case ShapeLippedZ:
-        if (outline.wallCount < 9) return {};
-        return LippedZFreeFlange(outline, input, trace);
-    default:
-        return {};
+    const ShapeTraits* walls = FindShapeTraits(outline.shapeCode);
+    if (!walls) return {};
+    if (outline.shapeCode == ShapeCode::LippedZ) {
+        if (outline.wallCount < walls->lowerEdge()) return {};
+        return LippedZFreeFlange(outline, *walls, input, trace);
     }
+    const SymmetricCut cut = CutOf(*walls);
+    if (outline.wallCount < cut.lastWall) return {};
+    return SymmetricFreeFlange(outline, cut, input, trace);
 }

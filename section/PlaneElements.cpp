@@ -211,7 +211,7 @@ void WriteNotionalWidths(const NotionalWidths& widths, std::ostream& out) {
 }
 
 bool CheckLipLength(const SectionOutline& outline, const DesignInput& input, UserInterface& ui) {
-    const Real b = outline.shapeCode == ShapeLippedZ ? std::max(outline.flangeWidth1, outline.flangeWidth2)
+    const Real b = outline.shapeCode == ShapeCode::LippedZ ? std::max(outline.flangeWidth1, outline.flangeWidth2)
                                                      : input.dimB;
     if (!(0.2f * b > input.dimC)) return true;
     ui.showMessage({kLipTooShort, MessageIcon::Warning, "UWAGA:"});

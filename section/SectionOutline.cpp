@@ -5,19 +5,26 @@
 #include <ostream>
 
 #include "input/DesignInput.h"
+#include "platform/DesignConstants.h"
 
 namespace {
 
-// The accumulated directions are stored as these single-precision values.
-constexpr Real kHalfPi = 1.5707964f;
-constexpr Real kPi = 3.1415927f;
-constexpr Real kThreeHalfPi = 4.712389f;
-constexpr Real kTwoPi = 6.2831855f;
-constexpr Real kFiveHalfPi = 7.853982f;
-constexpr Real kThreePi = 9.424778f;
+// The accumulated directions are stored as these single-precision values:
+// multiples of π computed in single precision, which are the floats nearest
+// to the multiples themselves.
+constexpr Real kHalfPi = kPi / 2;
+constexpr Real kThreeHalfPi = 3 * kPi / 2;
+constexpr Real kTwoPi = 2 * kPi;
+constexpr Real kFiveHalfPi = 5 * kPi / 2;
+constexpr Real kThreePi = 3 * kPi;
+static_assert(kHalfPi == 1.5707964f && kThreeHalfPi == 4.712389f && kTwoPi == 6.2831855f &&
+              kFiveHalfPi == 7.853982f && kThreePi == 9.424778f);
 
-constexpr Real kDegree = 0.017453292f;
-constexpr Real kChordAngle = 0.06981316f;  // 4°
+constexpr Real kDegree = kPi / 180;
+// 4° as the chord count has always been taken: one unit in the last place
+// below 4 · kDegree, so kept as written (the chord count of an arc whose
+// opening lies at a multiple of 4° depends on that last place).
+constexpr Real kChordAngle = 0.06981316f;
 constexpr int kMaxArcChords = 100000;
 
 struct Attributes {
@@ -195,10 +202,10 @@ SectionOutline BuildSectionOutline(const DesignInput& in) {
     o.xL = in.dimB - o.t;
 
     switch (in.shapeCode) {
-    case ShapeLippedChannel: BuildLippedChannel(in, o); break;
-    case ShapeDoubleLipChannel: BuildDoubleLipChannel(in, o); break;
-    case ShapeSigma: BuildSigma(in, o); break;
-    case ShapeLippedZ: BuildLippedZ(in, o); break;
+    case ShapeCode::LippedChannel: BuildLippedChannel(in, o); break;
+    case ShapeCode::DoubleLipChannel: BuildDoubleLipChannel(in, o); break;
+    case ShapeCode::Sigma: BuildSigma(in, o); break;
+    case ShapeCode::LippedZ: BuildLippedZ(in, o); break;
     default: break;
     }
     o.wallCountExtended = o.wallCount;

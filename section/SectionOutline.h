@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "input/DesignInput.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
-
-struct DesignInput;
 
 // The mid-line model of the section: a chain of straight walls and circular
 // arcs from the free edge of the first lip to the free edge of the last lip.
@@ -68,8 +67,8 @@ struct OutlineWall {
 inline constexpr int MaxOutlineWalls = 30;
 
 struct SectionOutline {
-    std::int16_t shapeCode = 0;
-    std::int16_t wallCount = 0;          // 9 (6), 13 (7), 17 (8), 9 (10); 0 for an unknown shape
+    ShapeCode shapeCode{};               // 0 before it is built
+    std::int16_t wallCount = 0;          // as in the shape table (input/ShapeTraits.h); 0 for an unknown shape
     std::int16_t wallCountExtended = 0;  // equal to wallCount when built; used by the effective section
     OneBased<OutlineWall, MaxOutlineWalls> walls;
     OneBased<Real, MaxOutlineWalls> wallThickness;  // set to `thickness` by ComputeAreaAndCentroid
@@ -92,10 +91,11 @@ struct SectionOutline {
     friend bool operator==(const SectionOutline&, const SectionOutline&) = default;
 };
 
-// Builds the outline of input.shapeCode (6, 7, 8 or 10) from the outer
-// dimensions in the construction frame. Any other shape code gives an outline
-// with wallCount 0. Nothing is validated here: odd dimensions (a lip shorter
-// than its corner) give walls that run backwards, as the geometry says.
+// Builds the outline of input.shapeCode from the outer dimensions in the
+// construction frame, its walls in the order the shape table names them. Any
+// other shape code gives an outline with wallCount 0. Nothing is validated
+// here: odd dimensions (a lip shorter than its corner) give walls that run
+// backwards, as the geometry says.
 SectionOutline BuildSectionOutline(const DesignInput& input);
 
 // A point of the mid-line.

@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "input/DesignInput.h"
+#include "input/ShapeTraits.h"
 #include "input/UserInterface.h"
+#include "platform/DesignConstants.h"
 #include "section/SectionOutline.h"
 #include "section/TorsionWarping.h"
 
@@ -17,8 +19,7 @@ const char* const kStrongAxisMessageText =
 
 namespace {
 
-constexpr Real kPi = 3.1415927f;
-constexpr Real kQuarterPi = 0.7853982f;
+constexpr Real kQuarterPi = kPi / 4;
 // Second moments this close to each other leave the principal directions
 // undetermined; the axes are then taken at 45°.
 constexpr Real kEqualMomentsShare = 0.0005f;
@@ -88,23 +89,17 @@ void ShiftToCentroid(SectionOutline& outline, SectionProperties& props) {
 }
 
 void ComputeOuterBox(const SectionOutline& outline, Real t, SectionProperties& props) {
+    const ShapeTraits* walls = FindShapeTraits(outline.shapeCode);
+    if (!walls) return;
     const auto& w = outline.walls;
     const Real h = t / 2;
-    switch (outline.shapeCode) {
-    case ShapeLippedChannel:
-        props.outerBox = {w[5].x1() - h, w[1].x1() + h, w[7].y1() - h, w[3].y1() + h};
-        break;
-    case ShapeDoubleLipChannel:
-        props.outerBox = {w[7].x1() - h, w[3].x1() + h, w[9].y1() - h, w[5].y1() + h};
-        break;
-    case ShapeSigma:
-        props.outerBox = {w[5].x1() - h, w[1].x1() + h, w[15].y1() - h, w[3].y1() + h};
-        break;
-    case ShapeLippedZ:
-        props.outerBox = {w[1].x1() - h, w[9].x2() + h, w[7].y1() - h, w[3].y1() + h};
-        break;
-    default: break;
-    }
+    const Real bottom = w[walls->lowerFlange].y1() - h, top = w[walls->upperFlange].y1() + h;
+    // The channels reach from the web to their lips; the Z from the upper
+    // lip's foot to the lower lip's free end.
+    if (outline.shapeCode == ShapeCode::LippedZ)
+        props.outerBox = {w[walls->upperLip].x1() - h, w[walls->lowerLip].x2() + h, bottom, top};
+    else
+        props.outerBox = {w[walls->web.first].x1() - h, w[walls->upperLip].x1() + h, bottom, top};
 }
 
 void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperties& props, std::ostream* trace) {
@@ -134,7 +129,7 @@ void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperti
 }
 
 Step CheckOrientation(const SectionOutline& outline, const SectionProperties& props) {
-    if (outline.shapeCode != ShapeLippedZ || !(props.Iy > props.Ix)) return Done{};
+    if (outline.shapeCode != ShapeCode::LippedZ || !(props.Iy > props.Ix)) return Done{};
     return Stop{{kStrongAxisMessageText, MessageIcon::Error, "Uwaga:"}};
 }
 
@@ -154,9 +149,9 @@ PrincipalMoments PrincipalMomentsOf(const SectionProperties& p) {
     return {mean + half * c2 - p.Ixy * s2, mean - half * c2 + p.Ixy * s2};
 }
 
-void ComputeRadiiOfGyration(std::int16_t shapeCode, SectionProperties& p) {
+void ComputeRadiiOfGyration(ShapeCode shapeCode, SectionProperties& p) {
     if (p.area <= 0) return;
-    if (shapeCode != ShapeLippedZ) {
+    if (shapeCode != ShapeCode::LippedZ) {
         p.ix = std::sqrt(p.Ix / p.area);
         p.iy = std::sqrt(p.Iy / p.area);
         return;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "input/DesignInput.h"
 #include "input/Outcome.h"
 #include "platform/OneBased.h"
 #include "platform/Real.h"
 
-struct DesignInput;
 struct SectionOutline;
 class UserInterface;
 
@@ -103,7 +103,7 @@ struct PrincipalMoments {
 PrincipalMoments PrincipalMomentsOf(const SectionProperties& props);
 
 // ix, iy from Ix, Iy; for shape 10 also Imax, Imin and ix, iy from them.
-void ComputeRadiiOfGyration(std::int16_t shapeCode, SectionProperties& props);
+void ComputeRadiiOfGyration(ShapeCode shapeCode, SectionProperties& props);
 
 // Widens the drawing box to contain the shear centre.
 void WidenDrawingBoxByShearCentre(SectionProperties& props);

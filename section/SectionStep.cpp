@@ -6,12 +6,11 @@
 #include "input/DesignInput.h"
 #include "input/NumberText.h"
 #include "input/UserInterface.h"
+#include "platform/DesignConstants.h"
 #include "platform/TextFile.h"
 #include "section/TorsionWarping.h"
 
 namespace {
-
-constexpr Real kPi = 3.1415927f;
 
 // Collects the text of one trace file only when a trace was asked for.
 class TraceText {
@@ -59,9 +58,9 @@ Real RequiredShearStiffness(const DesignInput& input, const SectionProperties& p
     const Real pi2 = kPi * kPi;
     const Real L = Real(input.elementLength) / 10;
     const Real h = input.dimH / 10;
-    const Real warping = pi2 * 210000 * (props.Iw / 10000) / (L * L);
-    const Real torsion = 810 * props.IT;
-    const Real bending = pi2 * 210000 * (props.Iy / 100) * 0.25f * h * h / (L * L);
+    const Real warping = pi2 * kYoungModulus * (props.Iw / 10000) / (L * L);
+    const Real torsion = kShearModulus / 100 * props.IT;
+    const Real bending = pi2 * kYoungModulus * (props.Iy / 100) * 0.25f * h * h / (L * L);
     return 70 * (warping + torsion + bending) / (h * h) / 1000;
 }
 
@@ -70,7 +69,7 @@ Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& m
     model.shapeCode = input.shapeCode;
     if (!IsOfferedShape(input.shapeCode)) {
         model.status = SectionStepStatus::UnknownShape;
-        return Stop{{"Nieznany kształt przekroju: " + std::to_string(input.shapeCode), MessageIcon::Error, "UWAGA"}};
+        return Stop{{"Nieznany kształt przekroju: " + std::to_string(ShapeNumber(input.shapeCode)), MessageIcon::Error, "UWAGA"}};
     }
     const Real t = input.thickness;
     SectionOutline& outline = model.outline;

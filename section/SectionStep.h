@@ -31,7 +31,7 @@ enum class SectionStepStatus {
 // replaced by every section step.
 struct SectionModel {
     SectionStepStatus status = SectionStepStatus::NotRun;
-    std::int16_t shapeCode = 0;
+    ShapeCode shapeCode{};  // 0 before the first step
     SectionOutline outline;          // centroidal after the step
     SectionProperties properties;
     FreeFlangeValues freeFlange;

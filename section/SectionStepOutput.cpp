@@ -71,7 +71,7 @@ std::vector<SectionWindowRow> SectionWindowRows(const SectionModel& model, char 
     const auto Shown = [separator](Real value, std::string_view pattern) {
         return ShownValue(value, pattern, separator);
     };
-    const bool z = model.shapeCode == ShapeLippedZ;
+    const bool z = model.shapeCode == ShapeCode::LippedZ;
     std::vector<SectionWindowRow> rows = {
         {"lblA", "Pole przekroju A =", Shown(p.area / 100, "### ##0.00"), " cm2"},
         {"lblJx", "Moment bezwładności Iy =", Shown(p.Ix / 10000, "### ### ##0.000"), " cm4"},

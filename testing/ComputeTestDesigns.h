@@ -16,14 +16,14 @@
 // the Compute command: the design, its accepted section and the window texts.
 namespace computetest {
 
-inline DesignInput Purlin(int shape) {
+inline DesignInput Purlin(ShapeCode shape) {
     DesignInput d = exampledesign::AcceptedChannel();
-    d.shapeCode = static_cast<std::int16_t>(shape);
-    if (shape == ShapeDoubleLipChannel) {
+    d.shapeCode = shape;
+    if (shape == ShapeCode::DoubleLipChannel) {
         d.dimH = 250, d.dimB = 80, d.dimC = 18, d.dimD = 25, d.thickness = 2.5f;
-    } else if (shape == ShapeSigma) {
+    } else if (shape == ShapeCode::Sigma) {
         d.dimH = 300, d.dimB = 75, d.dimD = 60, d.dimE = 100, d.dimF = 20, d.thickness = 2.5f;
-    } else if (shape == ShapeLippedZ) {
+    } else if (shape == ShapeCode::LippedZ) {
         d.dimD = 62;
     }
     return d;

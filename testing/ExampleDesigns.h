@@ -10,7 +10,7 @@ namespace exampledesign {
 // inner radius. Dimensions in mm.
 inline DesignInput LippedChannelInput(Real h = 200, Real b = 70, Real c = 20, Real t = 2, Real r = 2) {
     DesignInput in;
-    in.shapeCode = ShapeLippedChannel;
+    in.shapeCode = ShapeCode::LippedChannel;
     in.dimH = h;
     in.dimB = b;
     in.dimC = c;
@@ -37,7 +37,7 @@ inline DesignInput Channel(Real h = 200, Real b = 70, Real c = 20, Real t = 2, R
 
 inline DesignInput DoubleLipChannel(Real alphaDegrees = 0) {
     DesignInput in = Channel(250, 80, 18, 2.5f, 3);
-    in.shapeCode = ShapeDoubleLipChannel;
+    in.shapeCode = ShapeCode::DoubleLipChannel;
     in.dimD = 25;
     in.bendAngle = alphaDegrees;
     return in;
@@ -45,7 +45,7 @@ inline DesignInput DoubleLipChannel(Real alphaDegrees = 0) {
 
 inline DesignInput Sigma(Real D = 60) {
     DesignInput in = Channel(300, 75, 20, 2.5f, 3);
-    in.shapeCode = ShapeSigma;
+    in.shapeCode = ShapeCode::Sigma;
     in.dimD = D;
     in.dimE = 100;
     in.dimF = 20;
@@ -54,7 +54,7 @@ inline DesignInput Sigma(Real D = 60) {
 
 inline DesignInput LippedZ(Real b1 = 70, Real b2 = 62, Real c = 20, Real alphaDegrees = 0) {
     DesignInput in = Channel(200, b1, c, 2, 2);
-    in.shapeCode = ShapeLippedZ;
+    in.shapeCode = ShapeCode::LippedZ;
     in.dimD = b2;
     in.bendAngle = alphaDegrees;
     return in;
@@ -65,7 +65,7 @@ inline DesignInput LippedZ(Real b1 = 70, Real b2 = 62, Real c = 20, Real alphaDe
 // once loads are set.
 inline DesignInput AcceptedChannel() {
     DesignInput d;
-    d.shapeCode = ShapeLippedChannel;
+    d.shapeCode = ShapeCode::LippedChannel;
     d.thickness = 2;
     d.innerRadius = 3;
     d.dimH = 200;

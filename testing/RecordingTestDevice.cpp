@@ -1,6 +1,7 @@
 #include "testing/RecordingTestDevice.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace folior::testing {
 
@@ -134,7 +135,7 @@ void RecordingTestDevice::textOut(std::string_view utf8) {
     e.align = align_;
     const int width = measureText(utf8).width;
     const int along = align_ == TextAlign::Left ? width : align_ == TextAlign::Right ? -width : 0;
-    const double angle = font_.escapement / 10.0 * 3.14159265358979 / 180.0;
+    const double angle = font_.escapement / 10.0 * std::numbers::pi / 180.0;
     position_.x += static_cast<int>(std::lround(along * std::cos(angle)));
     position_.y -= static_cast<int>(std::lround(along * std::sin(angle)));
 }

@@ -226,7 +226,7 @@ int RunCompute(BatchSession& s) {
     env.workingFolder = s.folders.workingFolder;
     env.locale = s.env.locale;
     env.reportText = [&texts = s.reportTexts](int line) {
-        return line >= 1 && line <= 86 ? texts.reportTexts[line] : std::string();
+        return line >= 1 && line <= ReportTextTables::kReportLines ? texts.reportTexts[line] : std::string();
     };
     ComputeOutcome outcome;
     outcome.run = CheckSectionReady(s.section, s.design);

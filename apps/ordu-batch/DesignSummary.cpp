@@ -1,10 +1,9 @@
 #include "DesignSummary.h"
 
-#include <numbers>
-
 #include "input/DesignInput.h"
 #include "input/MainWindowState.h"
 #include "input/NumberText.h"
+#include "platform/DesignConstants.h"
 
 namespace {
 
@@ -19,12 +18,12 @@ std::size_t CharacterCount(std::string_view text) {
 
 std::string YesNo(bool value) { return value ? "tak" : "nie"; }
 
-std::string ShapeName(int code) {
+std::string ShapeName(ShapeCode code) {
     switch (code) {
-        case ShapeLippedChannel: return "Ceownik 4-gięty";
-        case ShapeDoubleLipChannel: return "Ceownik 6-gięty(C+)";
-        case ShapeSigma: return "Sigma";
-        case ShapeLippedZ: return "Zetownik 4-gięty(Z+)";
+        case ShapeCode::LippedChannel: return "Ceownik 4-gięty";
+        case ShapeCode::DoubleLipChannel: return "Ceownik 6-gięty(C+)";
+        case ShapeCode::Sigma: return "Sigma";
+        case ShapeCode::LippedZ: return "Zetownik 4-gięty(Z+)";
         default: return "nieznany kształt";
     }
 }
@@ -58,7 +57,7 @@ void Heading(std::vector<std::string>& out, const char* title) {
 
 void GeneralTab(std::vector<std::string>& out, const DesignInput& in) {
     Heading(out, "Dane ogólne");
-    out.push_back(SummaryLine("Kształt profilu", WithCode(ShapeName(in.shapeCode), in.shapeCode)));
+    out.push_back(SummaryLine("Kształt profilu", WithCode(ShapeName(in.shapeCode), ShapeNumber(in.shapeCode))));
     out.push_back(SummaryLine("Stal", in.steelName + " (pozycja " + std::to_string(in.steelGrade) + ")"));
     out.push_back(SummaryLine("Granica plastyczności fyb", SummaryNumber(in.fyb, "###0.0"), " N/mm2"));
     out.push_back(SummaryLine("Wytrzymałość na rozciąganie fu", SummaryNumber(in.fu, "###0.0"), " N/mm2"));
@@ -134,7 +133,7 @@ void RoofTab(std::vector<std::string>& out, const DesignInput& in) {
     out.push_back(SummaryLine("Rozstaw płatwi", SummaryNumber(in.purlinSpacing, "######"), " mm"));
     out.push_back(SummaryLine("Szerokość połaci dachu", SummaryNumber(in.roofWidth, "# ### ###"), " mm"));
     out.push_back(SummaryLine("Moment bezwładności blachy", SummaryNumber(in.sheetInertia, "# ### ###"), " cm4/m"));
-    const Real degrees = in.roofAngle * 180.0f / std::numbers::pi_v<Real>;
+    const Real degrees = in.roofAngle * 180.0f / kPi;
     out.push_back(SummaryLine("Pochylenie połaci dachu", SummaryNumber(in.roofSlope, "##0.00"),
                               " %  (" + SummaryNumber(degrees, "##0.00") + "°)"));
     out.push_back(SummaryLine("Łączniki",

@@ -2,6 +2,7 @@
 
 #include "checks/Schemes.h"
 #include "input/ComputeRequest.h"
+#include "input/ReportTexts.h"
 #include "input/UserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "report/window/ReportPictures.h"
@@ -30,7 +31,7 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     env.workingFolder = session.workingFolder;
     env.locale = session.locale;
     env.reportText = [&tables = session.reportTexts](int line) {
-        return line >= 1 && line <= 86 ? tables.reportTexts[line] : std::string();
+        return line >= 1 && line <= ReportTextTables::kReportLines ? tables.reportTexts[line] : std::string();
     };
     ComputeAnswer answer;
     if (const Step ready = CheckSectionReady(chain.section, design); !ready.ok()) {

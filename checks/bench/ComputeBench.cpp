@@ -22,7 +22,7 @@ public:
 // The whole Compute command, three load cases (six checks): gravity, suction
 // and gravity with compression, end span of a three-span beam, no files.
 void BM_ComputeCommand(benchmark::State& state) {
-    DesignInput d = Purlin(static_cast<int>(state.range(0)));
+    DesignInput d = Purlin(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     d.loadCaseCount = 3;
     SetLoadCase(d, 1, 0, 1.5f, 0);
     SetLoadCase(d, 2, 0, 0.2f, 1.2f);
@@ -39,6 +39,15 @@ void BM_ComputeCommand(benchmark::State& state) {
     }
     state.SetLabel("shape " + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_ComputeCommand)->Arg(6)->Arg(7)->Arg(8)->Arg(10)->Unit(benchmark::kMicrosecond);
+namespace {
+
+// Runs a benchmark once for each offered shape, its stored number as the argument.
+void EveryShape(benchmark::internal::Benchmark* b) {
+    for (ShapeCode shape : kOfferedShapes) b->Arg(ShapeNumber(shape));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ComputeCommand)->Apply(EveryShape)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

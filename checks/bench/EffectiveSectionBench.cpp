@@ -8,17 +8,23 @@
 
 namespace {
 
-DesignInput ShapeInput(int shape) {
+DesignInput ShapeInput(ShapeCode shape) {
     switch (shape) {
-    case 7: return effsec::DoubleLipChannel();
-    case 8: return effsec::Sigma();
-    case 10: return effsec::LippedZ();
+    case ShapeCode::DoubleLipChannel: return effsec::DoubleLipChannel();
+    case ShapeCode::Sigma: return effsec::Sigma();
+    case ShapeCode::LippedZ: return effsec::LippedZ();
     default: return effsec::Channel();
     }
 }
 
+// Each offered shape (its stored number), without and with the trace texts.
+void EveryShapeTracedOrNot(benchmark::internal::Benchmark* b) {
+    for (ShapeCode shape : kOfferedShapes)
+        for (int traced : {0, 1}) b->Args({ShapeNumber(shape), traced});
+}
+
 void Compression(benchmark::State& state) {
-    const DesignInput input = ShapeInput(static_cast<int>(state.range(0)));
+    const DesignInput input = ShapeInput(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     const SectionModel model = effsec::ModelOf(input);
     const EffectiveSectionInput in = MakeEffectiveSectionInput(model, input);
     const bool traced = state.range(1) != 0;
@@ -31,7 +37,7 @@ void Compression(benchmark::State& state) {
 }
 
 void Bending(benchmark::State& state) {
-    const DesignInput input = ShapeInput(static_cast<int>(state.range(0)));
+    const DesignInput input = ShapeInput(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     const SectionModel model = effsec::ModelOf(input);
     const EffectiveSectionInput in = MakeEffectiveSectionInput(model, input);
     const bool traced = state.range(1) != 0;
@@ -45,5 +51,5 @@ void Bending(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Compression)->ArgsProduct({{6, 7, 8, 10}, {0, 1}});
-BENCHMARK(Bending)->ArgsProduct({{6, 7, 8, 10}, {0, 1}});
+BENCHMARK(Compression)->Apply(EveryShapeTracedOrNot);
+BENCHMARK(Bending)->Apply(EveryShapeTracedOrNot);

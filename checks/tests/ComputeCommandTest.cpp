@@ -109,10 +109,10 @@ void ExpectSaneCheck(const ComputedRun& run, int u, const LoadKind& load) {
 }
 
 TEST(ComputeCommand, WholeRunsOfEveryShapeSchemeAndLoadAreSane) {
-    for (int shape : {6, 7, 8, 10}) {
+    for (ShapeCode shape : kOfferedShapes) {
         for (int scheme : {100, 200, 300, 400}) {
             for (const LoadKind& load : {kGravity, kSuction, kCompression, kTension}) {
-                SCOPED_TRACE("shape " + std::to_string(shape) + " scheme " + std::to_string(scheme) +
+                SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + " scheme " + std::to_string(scheme) +
                              " " + load.name);
                 DesignInput d = Purlin(shape);
                 d.staticScheme = static_cast<std::int16_t>(scheme);
@@ -128,8 +128,8 @@ TEST(ComputeCommand, WholeRunsOfEveryShapeSchemeAndLoadAreSane) {
 }
 
 TEST(ComputeCommand, StressBelowYieldOptionRunsEveryShapeUnderCompression) {
-    for (int shape : {6, 7, 8, 10}) {
-        SCOPED_TRACE("shape " + std::to_string(shape));
+    for (ShapeCode shape : kOfferedShapes) {
+        SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)));
         DesignInput d = Purlin(shape);
         SetLoadCase(d, 1, kCompression.axial, kCompression.gravity, kCompression.suction);
         d.stressLimitMode = 2;  // sigma_max below fyb, internal forces by second-order theory
@@ -149,7 +149,7 @@ TEST(ComputeCommand, ThreeLoadCasesGiveSixChecksInOrder) {
         {SchemeSimple, {"s", "0", "s", "0", "s", "0"}},
     };
     for (const Row& row : rows) {
-        DesignInput d = Purlin(ShapeLippedChannel);
+        DesignInput d = Purlin(ShapeCode::LippedChannel);
         d.staticScheme = static_cast<std::int16_t>(row.scheme);
         d.loadCaseCount = 3;
         SetLoadCase(d, 1, 0, 1.5f, 0);
@@ -179,7 +179,7 @@ std::optional<Message> ExpectedSlendernessStop(const SectionModel& model, Real t
                                " / " + FormatDot(t, "###.00") + " > " + FormatDot(*limit, "###0"),
                            MessageIcon::Error, "Przekroczona smukłość elementu"};
     }
-    if (model.shapeCode == ShapeSigma) {
+    if (model.shapeCode == ShapeCode::Sigma) {
         const Real web = std::hypot(walls[13].p2.x - walls[5].p1.x, walls[13].p2.y - walls[5].p1.y);
         if (web / t > 500)
             return Message{"Przekroczona smukłość środnika\n" + FormatDot(web, "#####.00") + " / " +
@@ -192,17 +192,17 @@ std::optional<Message> ExpectedSlendernessStop(const SectionModel& model, Real t
 TEST(ComputeCommand, TooSlenderElementsStopTheRunAndDisableCompute) {
     struct Row {
         const char* name;
-        int shape;
+        ShapeCode shape;
         void (*change)(DesignInput&);
     };
     const std::vector<Row> rows = {
-        {"channel lip", 6, [](DesignInput& d) { d.dimC = 130; }},
-        {"channel flange", 6, [](DesignInput& d) { d.dimB = 150; }},
-        {"channel web", 6, [](DesignInput& d) { d.dimH = 1100; }},
-        {"Z flange", 10, [](DesignInput& d) { d.dimD = 150; }},
-        {"double-lip flange", 7, [](DesignInput& d) { d.dimB = 260; }},
-        {"sigma flange", 8, [](DesignInput& d) { d.dimB = 260; }},
-        {"sigma web", 8, [](DesignInput& d) { d.thickness = 0.55f, d.dimB = 45, d.dimC = 15; }},
+        {"channel lip", ShapeCode::LippedChannel, [](DesignInput& d) { d.dimC = 130; }},
+        {"channel flange", ShapeCode::LippedChannel, [](DesignInput& d) { d.dimB = 150; }},
+        {"channel web", ShapeCode::LippedChannel, [](DesignInput& d) { d.dimH = 1100; }},
+        {"Z flange", ShapeCode::LippedZ, [](DesignInput& d) { d.dimD = 150; }},
+        {"double-lip flange", ShapeCode::DoubleLipChannel, [](DesignInput& d) { d.dimB = 260; }},
+        {"sigma flange", ShapeCode::Sigma, [](DesignInput& d) { d.dimB = 260; }},
+        {"sigma web", ShapeCode::Sigma, [](DesignInput& d) { d.thickness = 0.55f, d.dimB = 45, d.dimC = 15; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -223,24 +223,25 @@ TEST(ComputeCommand, TooSlenderElementsStopTheRunAndDisableCompute) {
 
 TEST(NotionalWidths, LimitsUseGreaterThan) {
     struct Row {
-        int shape, wall;
+        ShapeCode shape;
+        int wall;
         Real bp, t;
         const char* text;  // nullptr: passes
     };
     const std::vector<Row> rows = {
-        {6, 1, 100.0f, 2, nullptr},                                       // exactly 50
-        {6, 1, 100.02f, 2, "Przekroczona smukłość elementu\n100.02 / 2.00 > 50"},
-        {10, 7, 120.0f, 2, nullptr},                                      // exactly 60
-        {10, 3, 121.0f, 2, "Przekroczona smukłość elementu\n121.00 / 2.00 > 60"},
-        {6, 5, 1001.0f, 2, "Przekroczona smukłość elementu\n1001.00 / 2.00 > 500"},
-        {7, 11, 226.0f, 2.5f, "Przekroczona smukłość elementu\n226.00 / 2.50 > 90"},
-        {7, 7, 1250.0f, 2.5f, nullptr},                                   // exactly 500
-        {8, 15, 226.0f, 2.5f, "Przekroczona smukłość elementu\n226.00 / 2.50 > 90"},
-        {8, 9, 5000.0f, 2.5f, nullptr},                                   // web parts: no limit
-        {8, 5, 5000.0f, 2.5f, nullptr},
+        {ShapeCode::LippedChannel, 1, 100.0f, 2, nullptr},                                       // exactly 50
+        {ShapeCode::LippedChannel, 1, 100.02f, 2, "Przekroczona smukłość elementu\n100.02 / 2.00 > 50"},
+        {ShapeCode::LippedZ, 7, 120.0f, 2, nullptr},                                      // exactly 60
+        {ShapeCode::LippedZ, 3, 121.0f, 2, "Przekroczona smukłość elementu\n121.00 / 2.00 > 60"},
+        {ShapeCode::LippedChannel, 5, 1001.0f, 2, "Przekroczona smukłość elementu\n1001.00 / 2.00 > 500"},
+        {ShapeCode::DoubleLipChannel, 11, 226.0f, 2.5f, "Przekroczona smukłość elementu\n226.00 / 2.50 > 90"},
+        {ShapeCode::DoubleLipChannel, 7, 1250.0f, 2.5f, nullptr},                                   // exactly 500
+        {ShapeCode::Sigma, 15, 226.0f, 2.5f, "Przekroczona smukłość elementu\n226.00 / 2.50 > 90"},
+        {ShapeCode::Sigma, 9, 5000.0f, 2.5f, nullptr},                                   // web parts: no limit
+        {ShapeCode::Sigma, 5, 5000.0f, 2.5f, nullptr},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.shape) + "/" + std::to_string(row.wall));
+        SCOPED_TRACE(std::to_string(ShapeNumber(row.shape)) + "/" + std::to_string(row.wall));
         const auto stop = CheckWallSlenderness(row.shape, row.wall, row.bp, row.t);
         if (!row.text) {
             EXPECT_FALSE(stop.has_value());
@@ -271,12 +272,12 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
         {"moments dialog cancelled",
          [](Prepared&, RecordingUserInterface& ui) { ui.momentsDialogAnswer = false; }, Cancellation{}},
         {"section of another shape",
-         [](Prepared& p, RecordingUserInterface&) { p.input.shapeCode = ShapeLippedZ; },
+         [](Prepared& p, RecordingUserInterface&) { p.input.shapeCode = ShapeCode::LippedZ; },
          Stop{{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        DesignInput d = Purlin(ShapeLippedChannel);
+        DesignInput d = Purlin(ShapeCode::LippedChannel);
         SetLoadCase(d, 1, 0, 1.0f, 0);
         Prepared p(d);
         RecordingUserInterface ui;
@@ -298,7 +299,7 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
 }
 
 TEST(ComputeCommand, RestraintStopEndsTheRunWithItsMessageAndKeepsTheFiles) {
-    DesignInput d = Purlin(ShapeLippedChannel);
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, 0, 1.0f, 0);
     d.fastenerSpacing = 0;
     ScratchFolder folder;
@@ -315,7 +316,7 @@ TEST(ComputeCommand, RestraintStopEndsTheRunWithItsMessageAndKeepsTheFiles) {
 }
 
 TEST(ComputeCommand, WritesTheSummaryAndTheSixTraceFiles) {
-    DesignInput d = Purlin(ShapeLippedChannel);
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, -20, 1.0f, 0);
     ScratchFolder program, working;
     ComputeEnvironment env;
@@ -373,7 +374,7 @@ public:
 };
 
 TEST(ComputeCommand, DialogsConfirmedUnchangedGiveTheBatchAnswer) {
-    for (int shape : {6, 10}) {
+    for (ShapeCode shape : {ShapeCode::LippedChannel, ShapeCode::LippedZ}) {
         DesignInput d = Purlin(shape);
         d.loadCaseCount = 2;
         d.staticScheme = SchemeTwoSpan;
@@ -405,11 +406,11 @@ TEST(ComputeCommand, DialogsConfirmedUnchangedGiveTheBatchAnswer) {
 }
 
 TEST(ComputeCommand, SigmaSectionOrNoSupportCheckNeverShowsTheSupportWindow) {
-    for (int shape : {6, 8}) {
+    for (ShapeCode shape : {ShapeCode::LippedChannel, ShapeCode::Sigma}) {
         DesignInput d = Purlin(shape);
         SetLoadCase(d, 1, 0, 1.0f, 0);
         d.supportType = 0;
-        d.checkSupport = shape == 8;  // asked for only where it must be ignored
+        d.checkSupport = shape == ShapeCode::Sigma;  // asked for only where it must be ignored
         ComputedRun run(d);
         EXPECT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
         EXPECT_EQ(run.ui.supportWindowCalls, 0);
@@ -448,9 +449,9 @@ TEST(ComputeCommand, CorrectedMomentsNeverFallBelowTheDesignMoments) {
 }
 
 TEST(ComputeCommand, LoadsWithoutBendingFinishWithFiniteValues) {
-    for (int shape : {6, 7, 8, 10}) {
+    for (ShapeCode shape : kOfferedShapes) {
         for (Real axial : {Real(-20), Real(0)}) {
-            SCOPED_TRACE("shape " + std::to_string(shape) + " N " + std::to_string(axial));
+            SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + " N " + std::to_string(axial));
             DesignInput d = Purlin(shape);
             // A continuous beam without load has no support moments, which the
             // moment diagram check refuses; the simple beam has none to check.
@@ -496,7 +497,7 @@ TEST(ComputeCommand, SupportWindowsRunAfterTheChecks) {
     };
     for (const SupportRow& row : rows) {
         SCOPED_TRACE(row.name);
-        DesignInput d = Purlin(ShapeLippedChannel);
+        DesignInput d = Purlin(ShapeCode::LippedChannel);
         d.loadCaseCount = 2;
         d.staticScheme = SchemeTwoSpan;
         SetLoadCase(d, 1, 0, 1.5f, 0);
@@ -533,7 +534,7 @@ namespace {
 using namespace computetest;
 
 TEST(ComputeCommand, UnwritableSummaryIsToldAndTheRunStillCompletes) {
-    DesignInput d = Purlin(ShapeLippedChannel);
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, 0, 1.0f, 0);
     ScratchFolder working;
     ComputeEnvironment env;
@@ -550,7 +551,7 @@ TEST(ComputeCommand, UnwritableSummaryIsToldAndTheRunStillCompletes) {
 }
 
 TEST(ComputeCommand, StoppedRunLeavesNoValueOfAnEarlierRun) {
-    DesignInput d = Purlin(ShapeLippedChannel);
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, 0, 1.0f, 0);
     Prepared p(d);
     RecordingUserInterface ui;

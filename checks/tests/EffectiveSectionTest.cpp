@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/Distortional.h"
+#include "platform/DesignConstants.h"
 #include "testing/EffectiveSectionInputs.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(Oblicz10, adds_and_subtracts_thin_rectangles) {
     // from its midpoint.
     const std::vector<Row> rows = {
         {"horizontal through origin", -5, 0, 5, 0, 0, 1, 2, 0, 2 * 1000.f / 12, 0},
-        {"vertical at x = 3", 3, -5, 3, 5, 1.5707964f, 1, 2, 2 * 1000.f / 12, 2 * 10 * 9.f, 0},
+        {"vertical at x = 3", 3, -5, 3, 5, kPi / 2, 1, 2, 2 * 1000.f / 12, 2 * 10 * 9.f, 0},
         {"horizontal at (4, 6)", -1, 6, 9, 6, 0, 1, 2, 2 * 10 * 36.f, 2 * (1000.f / 12 + 10 * 16), 2 * 10 * 24.f},
         {"subtracted", -1, 6, 9, 6, 0, -1, 2, -2 * 10 * 36.f, -2 * (1000.f / 12 + 10 * 16), -2 * 10 * 24.f},
     };
@@ -330,7 +331,7 @@ TEST(EffectiveSection, four_shapes_under_every_action_give_numbers) {
                 EXPECT_LE(b.passes, kBendingMaxPasses);
                 for (int w = 1; w <= d.model.outline.wallCount; ++w) EXPECT_LE(b.tRed[w], d.model.outline.t);
             }
-            if (in.shapeCode != ShapeLippedZ) {
+            if (in.shapeCode != ShapeCode::LippedZ) {
                 EXPECT_LT(Share(bySign[0].Ix, bySign[1].Ix), 1e-3f) << in.shapeCode;
                 EXPECT_NEAR(bySign[0].dy, -bySign[1].dy, 0.01f) << in.shapeCode;
             }

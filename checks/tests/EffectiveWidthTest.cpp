@@ -69,12 +69,12 @@ TEST(LipCoefficient, EdgeStiffenerRule) {
     EXPECT_NEAR(LipBucklingCoefficient(0.7f), 0.912215f, kTol);   // 0.5 + 0.83 * 0.35^(2/3)
     EXPECT_NEAR(LipBucklingCoefficient(0.7001f), 0.08776f, 1e-6f);
 
-    for (int shape : {6, 8, 10}) {
+    for (ShapeCode shape : {ShapeCode::LippedChannel, ShapeCode::Sigma, ShapeCode::LippedZ}) {
         std::optional<Real> k = EndWallLipKSigma(shape, 25, 50);
-        ASSERT_TRUE(k) << shape;
-        EXPECT_NEAR(*k, 0.734318f, kTol) << shape;
+        ASSERT_TRUE(k) << ShapeNumber(shape);
+        EXPECT_NEAR(*k, 0.734318f, kTol) << ShapeNumber(shape);
     }
-    EXPECT_FALSE(EndWallLipKSigma(7, 25, 50));  // return lips take 0.43
+    EXPECT_FALSE(EndWallLipKSigma(ShapeCode::DoubleLipChannel, 25, 50));  // return lips take 0.43
 }
 
 TEST(StressCases, OutstandAndInternalClassification) {

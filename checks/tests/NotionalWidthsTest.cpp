@@ -41,8 +41,8 @@ Real Distance(OutlinePoint a, OutlinePoint b) { return std::hypot(b.x - a.x, b.y
 // g_r = r_m (tan(φ/2) − sin(φ/2)), the rule for rounded corners of
 // cold-formed sections; a free edge stays where it is.
 TEST(SubstituteWalls, reach_the_midpoints_of_the_corners_on_every_shape) {
-    for (int shape : {6, 7, 8, 10}) {
-        SCOPED_TRACE("shape " + std::to_string(shape));
+    for (ShapeCode shape : kOfferedShapes) {
+        SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)));
         const Prepared p(Purlin(shape));
         const SectionOutline& o = p.model.outline;
         const int n = o.wallCount;

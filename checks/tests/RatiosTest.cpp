@@ -20,7 +20,7 @@ void ExpectRelative(Real actual, Real expected, const std::string& what) {
 
 RatioSection Channel() {
     RatioSection s;
-    s.shapeCode = ShapeLippedChannel;
+    s.shapeCode = ShapeCode::LippedChannel;
     s.fyb = 350;
     s.fya = 380;
     s.area = 700;
@@ -56,13 +56,13 @@ CheckResult SpanCheck(Real MxCorr, Real AeffN) {
 TEST(Ratios, FreeFlangeMomentByShapeAndPosition) {
     CheckResult c = SpanCheck(0, 600);
     // Channel: k_R,span (MfzTorsion + MfzLateral2 + MzFlange1)
-    ExpectRelative(FreeFlangeDesignMoment(c, ShapeLippedChannel), 0.5f * 0.7f, "span");
+    ExpectRelative(FreeFlangeDesignMoment(c, ShapeCode::LippedChannel), 0.5f * 0.7f, "span");
     c.Position = "e";
-    ExpectRelative(FreeFlangeDesignMoment(c, ShapeLippedChannel), 0.25f * 0.7f, "support");
+    ExpectRelative(FreeFlangeDesignMoment(c, ShapeCode::LippedChannel), 0.25f * 0.7f, "support");
     // The Z takes the second flange's part of the minor-axis moment.
-    ExpectRelative(FreeFlangeDesignMoment(c, ShapeLippedZ), 0.25f * 0.5f, "Z support");
+    ExpectRelative(FreeFlangeDesignMoment(c, ShapeCode::LippedZ), 0.25f * 0.5f, "Z support");
     RatioSection z = Channel();
-    z.shapeCode = ShapeLippedZ;
+    z.shapeCode = ShapeCode::LippedZ;
     z.freeFlangeW2 = 3000;
     EXPECT_EQ(FreeFlangeDesignModulus(z), 3000);
     EXPECT_EQ(FreeFlangeDesignModulus(Channel()), 4000);

@@ -19,7 +19,7 @@ void ExpectRelative(Real actual, Real expected, const char* what) {
 // purlin spacing 1500 mm, span 6 m without braces.
 DesignInput ChannelOnSheeting() {
     DesignInput in;
-    in.shapeCode = 6;
+    in.shapeCode = ShapeCode::LippedChannel;
     in.dimH = 200;
     in.dimB = 70;
     in.thickness = 2;
@@ -69,11 +69,11 @@ TEST(SheetingRestraint, SheetWithoutStiffnessGivesNoRestraint) {
 
 TEST(SheetingRestraint, SigmaWebStiffenerLengthensTheDevelopedWeb) {
     // h 200, D 40, E 30, F 10: 2*40 + 30 + 2 * sqrt(45² + 10²)
-    EXPECT_NEAR(DevelopedWebHeight(8, 200, 40, 30, 10), 202.19544f, 1e-3f);
-    EXPECT_EQ(DevelopedWebHeight(6, 200, 40, 30, 10), 200);
-    EXPECT_EQ(DevelopedWebHeight(10, 200, 40, 30, 10), 200);
-    const Real shallow = LateralSpringStiffness(200, DevelopedWebHeight(8, 200, 40, 30, 10), 35, 2, 640);
-    const Real deep = LateralSpringStiffness(200, DevelopedWebHeight(8, 200, 40, 30, 25), 35, 2, 640);
+    EXPECT_NEAR(DevelopedWebHeight(ShapeCode::Sigma, 200, 40, 30, 10), 202.19544f, 1e-3f);
+    EXPECT_EQ(DevelopedWebHeight(ShapeCode::LippedChannel, 200, 40, 30, 10), 200);
+    EXPECT_EQ(DevelopedWebHeight(ShapeCode::LippedZ, 200, 40, 30, 10), 200);
+    const Real shallow = LateralSpringStiffness(200, DevelopedWebHeight(ShapeCode::Sigma, 200, 40, 30, 10), 35, 2, 640);
+    const Real deep = LateralSpringStiffness(200, DevelopedWebHeight(ShapeCode::Sigma, 200, 40, 30, 25), 35, 2, 640);
     EXPECT_LT(deep, shallow);
 }
 

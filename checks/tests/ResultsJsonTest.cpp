@@ -156,7 +156,7 @@ struct JsonRun {
 };
 
 TEST(ResultsJson, CompletedRunCarriesSectionRunChecksAndRatios) {
-    DesignInput d = Purlin(ShapeLippedZ);
+    DesignInput d = Purlin(ShapeCode::LippedZ);
     d.staticScheme = SchemeSimple;
     SetLoadCase(d, 1, -15, 1.2f, 0);
     JsonRun run(d);
@@ -185,7 +185,7 @@ TEST(ResultsJson, CompletedRunCarriesSectionRunChecksAndRatios) {
 }
 
 TEST(ResultsJson, StoppedRunNamesItsMessage) {
-    DesignInput d = Purlin(ShapeLippedChannel);
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, 0, 1.0f, 0);
     d.dimC = 130;
     JsonRun run(d);
@@ -197,7 +197,7 @@ TEST(ResultsJson, StoppedRunNamesItsMessage) {
 }
 
 TEST(ResultsJson, NonFiniteResultsStayValidJson) {
-    DesignInput d = Purlin(ShapeLippedChannel);
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, 0, 1.0f, 0);
     JsonRun run(d);
     run.record.results.Check[1].ChiLT = std::numeric_limits<Real>::quiet_NaN();

@@ -20,7 +20,7 @@ struct TwoSpanDesign {
     DesignResults results;
 
     explicit TwoSpanDesign(int scheme = 200) {
-        input.shapeCode = 6;
+        input.shapeCode = ShapeCode::LippedChannel;
         input.staticScheme = static_cast<std::int16_t>(scheme);
         input.elementLength = 6000;
         input.loadCaseCount = 2;

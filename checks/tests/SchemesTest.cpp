@@ -91,10 +91,10 @@ TEST(ModifiedFlangeWidth, ChannelUnderSuctionOrGravity) {
     // pure suction: q_z = q_ss > 0, e = b/2, T > 0 -> 2b
     const Real e = LoadEccentricity(b, 0.9f);
     EXPECT_EQ(e, 35);
-    EXPECT_EQ(ModifiedFlangeWidth(6, b, 200, 2, e, 0.9f, 0.9f, s), 140);
+    EXPECT_EQ(ModifiedFlangeWidth(ShapeCode::LippedChannel, b, 200, 2, e, 0.9f, 0.9f, s), 140);
     // gravity only: e = 0, q_z < 0, T < 0 -> b/2
     EXPECT_EQ(LoadEccentricity(b, 0), 0);
-    EXPECT_EQ(ModifiedFlangeWidth(8, b, 200, 2, 0, 0, -1.1f, s), 35);
+    EXPECT_EQ(ModifiedFlangeWidth(ShapeCode::Sigma, b, 200, 2, 0, 0, -1.1f, s), 35);
 }
 
 TEST(ModifiedFlangeWidth, LippedZFollowsTheProductOfInertia) {
@@ -103,11 +103,11 @@ TEST(ModifiedFlangeWidth, LippedZFollowsTheProductOfInertia) {
     s.Ixy = -1e6f;
     s.yShear = 0;
     // gravity: T = |Ixy/Ix| q_z (H/2)/H < 0 -> 2b
-    EXPECT_EQ(ModifiedFlangeWidth(10, 70, 200, 2, 0, 0, -1.0f, s), 140);
+    EXPECT_EQ(ModifiedFlangeWidth(ShapeCode::LippedZ, 70, 200, 2, 0, 0, -1.0f, s), 140);
     // uplift without suction eccentricity: T > 0 -> b/2
-    EXPECT_EQ(ModifiedFlangeWidth(10, 70, 200, 2, 0, 0, 1.0f, s), 35);
+    EXPECT_EQ(ModifiedFlangeWidth(ShapeCode::LippedZ, 70, 200, 2, 0, 0, 1.0f, s), 35);
     // large suction eccentricity: T = 0.25*0.5*0.5 - 35*1/198 < 0 -> 2b
-    EXPECT_EQ(ModifiedFlangeWidth(10, 70, 200, 2, 35, 1.0f, 0.5f, s), 140);
+    EXPECT_EQ(ModifiedFlangeWidth(ShapeCode::LippedZ, 70, 200, 2, 35, 1.0f, 0.5f, s), 140);
 }
 
 // Equivalent moment factors of the diagrams.
@@ -276,7 +276,7 @@ TEST(SupportDefaults, GravityPressesOnSupportsSuctionGivesNoReaction) {
 
 namespace {
 
-DesignInput ChannelSection(std::int16_t shape) {
+DesignInput ChannelSection(ShapeCode shape) {
     DesignInput in;
     in.shapeCode = shape;
     in.dimH = 200;
@@ -293,14 +293,14 @@ DesignInput ChannelSection(std::int16_t shape) {
 
 // The web of a channel lies between its centroid and its shear centre.
 TEST(SchemeSectionValues, WebAndShearCentreOfRealChannels) {
-    for (std::int16_t shape : {std::int16_t{6}, std::int16_t{7}}) {
+    for (ShapeCode shape : {ShapeCode::LippedChannel, ShapeCode::DoubleLipChannel}) {
         DesignInput in = ChannelSection(shape);
         SectionOutline outline;
         SectionProperties props;
         RecordingUserInterface ui;
         ASSERT_TRUE(ComputeGrossSection(in, outline, props).ok()) << shape;
         SchemeSectionValues v = SchemeSectionValuesOf(outline, props);
-        const int web = shape == 7 ? 7 : 5;
+        const int web = shape == ShapeCode::DoubleLipChannel ? 7 : 5;
         EXPECT_EQ(v.xWeb, outline.walls[web].x1()) << shape;
         EXPECT_EQ(outline.walls[web].x1(), outline.walls[web].x2()) << "web is vertical";
         EXPECT_GT(std::fabs(outline.walls[web].y2() - outline.walls[web].y1()), 150) << shape;

@@ -182,7 +182,7 @@ TEST(ReductionFactors, InteractionFactorAndItsCap) {
 // A lipped channel 200 x 70 x 2 (fyb 350) described by plain values.
 StabilitySection ChannelValues() {
     StabilitySection s;
-    s.shapeCode = ShapeLippedChannel;
+    s.shapeCode = ShapeCode::LippedChannel;
     s.area = 700;
     s.Ix = 4.2e6f;
     s.xShear = -30;
@@ -196,7 +196,7 @@ StabilitySection ChannelValues() {
 
 DesignInput ChannelInput() {
     DesignInput in;
-    in.shapeCode = ShapeLippedChannel;
+    in.shapeCode = ShapeCode::LippedChannel;
     in.dimH = 200;
     in.dimB = 70;
     in.thickness = 2;
@@ -274,13 +274,13 @@ TEST(StabilityStages, ChannelSpanCheckByHand) {
 // uplift and suction, under axial compression.
 TEST(StabilityStages, LippedZSupportCheckUnderCompressionByHand) {
     DesignInput in = ChannelInput();
-    in.shapeCode = ShapeLippedZ;
+    in.shapeCode = ShapeCode::LippedZ;
     in.staticScheme = SchemeThreeSpanEnd;
     in.bracingCount = 1;
     in.bracingSpacing = 3000;
     in.suctionLoad[2] = 1.0f;
     StabilitySection s = ChannelValues();
-    s.shapeCode = ShapeLippedZ;
+    s.shapeCode = ShapeCode::LippedZ;
     s.Ix = 4.0e6f;
     s.Ixy = -1.0e6f;
     s.yShear = 2;
@@ -341,7 +341,7 @@ TEST(StabilityStages, LippedZSupportCheckUnderCompressionByHand) {
     ExpectRelative(c.KFlange, 1.0457635f, "k of the Z's free flange on its foundation");
 
     // A channel takes k_zz of the flange with i_z instead.
-    s.shapeCode = ShapeLippedChannel;
+    s.shapeCode = ShapeCode::LippedChannel;
     ComputeInteractionFactors(in, s, 2, r);
     ExpectRelative(c.KFlange, 1.0290763f, "k_zz");
 }
@@ -398,21 +398,21 @@ TEST(StabilityStages, SectionValuesFromTheSectionStep) {
     in.roofWidth = 10000;
     in.fastenerFactor = 1;
     struct Case {
-        int shape;
+        ShapeCode shape;
         Real dimD, dimE, dimF;
     };
-    for (const Case& k : {Case{ShapeLippedChannel, 0, 0, 0}, Case{ShapeDoubleLipChannel, 25, 0, 0},
-                          Case{ShapeSigma, 50, 60, 15}, Case{ShapeLippedZ, 62, 0, 0}}) {
-        in.shapeCode = static_cast<std::int16_t>(k.shape);
+    for (const Case& k : {Case{ShapeCode::LippedChannel, 0, 0, 0}, Case{ShapeCode::DoubleLipChannel, 25, 0, 0},
+                          Case{ShapeCode::Sigma, 50, 60, 15}, Case{ShapeCode::LippedZ, 62, 0, 0}}) {
+        in.shapeCode = k.shape;
         in.dimD = k.dimD;
         in.dimE = k.dimE;
         in.dimF = k.dimF;
         RecordingUserInterface ui;
         SectionModel model;
         ASSERT_TRUE(RunSectionStep(in, ui, model).ok());
-        ASSERT_TRUE(model.isComplete()) << k.shape;
+        ASSERT_TRUE(model.isComplete()) << ShapeNumber(k.shape);
         const StabilitySection s = StabilitySectionOf(model);
-        const std::string what = "shape " + std::to_string(k.shape);
+        const std::string what = "shape " + std::to_string(ShapeNumber(k.shape));
         // Flange mid-lines h - t apart, the centroid between them.
         EXPECT_NEAR(s.yTopFlange - s.yBottomFlange, 198, 1e-3) << what;
         EXPECT_GT(s.yTopFlange, 0) << what;
@@ -420,9 +420,9 @@ TEST(StabilityStages, SectionValuesFromTheSectionStep) {
         EXPECT_EQ(s.area, model.properties.area) << what;
         EXPECT_EQ(s.freeFlangeI, model.freeFlange.freeFlangeI) << what;
         EXPECT_EQ(s.freeFlangeI2, model.freeFlange.freeFlangeI2) << what;
-        if (k.shape != ShapeLippedZ) {
+        if (k.shape != ShapeCode::LippedZ) {
             // The web is the vertical wall at the back of the channel.
-            const int web = k.shape == ShapeDoubleLipChannel ? 7 : 5;
+            const int web = k.shape == ShapeCode::DoubleLipChannel ? 7 : 5;
             EXPECT_EQ(s.xWeb, model.outline.walls[web].x1()) << what;
             EXPECT_EQ(s.xWeb, model.outline.walls[web].x2()) << what;
             EXPECT_LT(s.xShear, s.xWeb) << what;  // shear centre behind the web

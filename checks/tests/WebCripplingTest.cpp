@@ -78,7 +78,7 @@ TEST(WebCripplingRule, CategoryLimitAndFactorBounds) {
 
 DesignInput SupportInputDesign() {
     DesignInput in;
-    in.shapeCode = ShapeLippedChannel;
+    in.shapeCode = ShapeCode::LippedChannel;
     in.dimH = 200;
     in.thickness = 2;
     in.innerRadius = 3;
@@ -291,16 +291,16 @@ TEST(SupportChecks, ExitEndsTheRunAtOnce) {
 TEST(SupportChecks, NoWindowWhenTheCheckIsNotWanted) {
     struct Case {
         const char* what;
-        int shape;
+        ShapeCode shape;
         bool check;
         int supportType;
     };
-    const Case cases[] = {{"sigma", ShapeSigma, true, 0},
-                          {"check off", ShapeLippedChannel, false, 0},
-                          {"support through the web", ShapeLippedChannel, true, 1}};
+    const Case cases[] = {{"sigma", ShapeCode::Sigma, true, 0},
+                          {"check off", ShapeCode::LippedChannel, false, 0},
+                          {"support through the web", ShapeCode::LippedChannel, true, 1}};
     for (const Case& c : cases) {
         DesignInput in = SupportInputDesign();
-        in.shapeCode = static_cast<std::int16_t>(c.shape);
+        in.shapeCode = c.shape;
         in.checkSupport = c.check;
         in.supportType = static_cast<std::int16_t>(c.supportType);
         SupportCheckResults supports;
@@ -310,10 +310,10 @@ TEST(SupportChecks, NoWindowWhenTheCheckIsNotWanted) {
         EXPECT_EQ(ui.supportWindowCalls, 0) << c.what;
         EXPECT_FALSE(supports[1].SupportChecked) << c.what;
     }
-    for (int shape : {ShapeLippedChannel, ShapeDoubleLipChannel, ShapeLippedZ}) {
+    for (ShapeCode shape : {ShapeCode::LippedChannel, ShapeCode::DoubleLipChannel, ShapeCode::LippedZ}) {
         DesignInput in = SupportInputDesign();
-        in.shapeCode = static_cast<std::int16_t>(shape);
-        EXPECT_TRUE(IsSupportCheckWanted(in)) << shape;
+        in.shapeCode = shape;
+        EXPECT_TRUE(IsSupportCheckWanted(in)) << ShapeNumber(shape);
     }
 }
 

@@ -49,32 +49,32 @@ TEST_F(accept_checks, the_test_design_passes_silently) {
 TEST_F(accept_checks, section_proportions_by_shape) {
     struct Row {
         const char* label;
-        std::int16_t shape;
+        ShapeCode shape;
         const char *b, *c, *d, *angle, *r;
         bool supportChecked;
         std::vector<std::string> expected;
     };
     const std::string a = kCondition52aText, b = kCondition52bText, rt = kConditionRtText;
     const Row rows[] = {
-        {"channel c/b = 0.2 is inside", 6, "70", "14", "0", "0", "3", false, {}},
-        {"channel c/b just below 0.2", 6, "70", "13.9", "0", "0", "3", false, {a}},
-        {"channel c/b = 0.6 is inside", 6, "70", "42", "0", "0", "3", false, {}},
-        {"channel c/b just above 0.6", 6, "70", "42.1", "0", "0", "3", false, {a}},
-        {"sigma uses c/b too", 8, "70", "13.9", "0", "0", "3", false, {a}},
-        {"C+ D/b = 0.2 and c/b = 0.2", 7, "70", "14", "14", "0", "3", false, {}},
-        {"C+ D/b below 0.2", 7, "70", "14", "13.9", "0", "3", false, {a}},
-        {"C+ c/b = 0.1 is inside", 7, "70", "7", "20", "0", "3", false, {}},
-        {"C+ c/b below 0.1", 7, "70", "6.9", "20", "0", "3", false, {b}},
-        {"C+ c/b = 0.3 at 45 degrees", 7, "70", "21", "40", "45", "3", false, {}},
-        {"C+ c/b above 0.3", 7, "70", "21.1", "40", "45", "3", false, {b}},
-        {"C+ both fail, 5.2.a first", 7, "70", "25", "10", "0", "3", false, {a, b}},
-        {"Z takes the wider lower flange", 10, "60", "15", "80", "0", "3", false, {a}},
-        {"Z with the upper flange wider", 10, "75", "15", "60", "0", "3", false, {}},
-        {"Z lip bent at 45 degrees", 10, "70", "20", "60", "45", "3", false, {}},
-        {"r/t = 6 is inside", 6, "70", "20", "0", "0", "12", true, {}},
-        {"r/t above 6", 6, "70", "20", "0", "0", "12.1", true, {rt}},
-        {"r/t unchecked without the support check", 6, "70", "20", "0", "0", "20", false, {}},
-        {"5.2.a and r/t both shown", 6, "70", "50", "0", "0", "20", true, {a, rt}},
+        {"channel c/b = 0.2 is inside", ShapeCode::LippedChannel, "70", "14", "0", "0", "3", false, {}},
+        {"channel c/b just below 0.2", ShapeCode::LippedChannel, "70", "13.9", "0", "0", "3", false, {a}},
+        {"channel c/b = 0.6 is inside", ShapeCode::LippedChannel, "70", "42", "0", "0", "3", false, {}},
+        {"channel c/b just above 0.6", ShapeCode::LippedChannel, "70", "42.1", "0", "0", "3", false, {a}},
+        {"sigma uses c/b too", ShapeCode::Sigma, "70", "13.9", "0", "0", "3", false, {a}},
+        {"C+ D/b = 0.2 and c/b = 0.2", ShapeCode::DoubleLipChannel, "70", "14", "14", "0", "3", false, {}},
+        {"C+ D/b below 0.2", ShapeCode::DoubleLipChannel, "70", "14", "13.9", "0", "3", false, {a}},
+        {"C+ c/b = 0.1 is inside", ShapeCode::DoubleLipChannel, "70", "7", "20", "0", "3", false, {}},
+        {"C+ c/b below 0.1", ShapeCode::DoubleLipChannel, "70", "6.9", "20", "0", "3", false, {b}},
+        {"C+ c/b = 0.3 at 45 degrees", ShapeCode::DoubleLipChannel, "70", "21", "40", "45", "3", false, {}},
+        {"C+ c/b above 0.3", ShapeCode::DoubleLipChannel, "70", "21.1", "40", "45", "3", false, {b}},
+        {"C+ both fail, 5.2.a first", ShapeCode::DoubleLipChannel, "70", "25", "10", "0", "3", false, {a, b}},
+        {"Z takes the wider lower flange", ShapeCode::LippedZ, "60", "15", "80", "0", "3", false, {a}},
+        {"Z with the upper flange wider", ShapeCode::LippedZ, "75", "15", "60", "0", "3", false, {}},
+        {"Z lip bent at 45 degrees", ShapeCode::LippedZ, "70", "20", "60", "45", "3", false, {}},
+        {"r/t = 6 is inside", ShapeCode::LippedChannel, "70", "20", "0", "0", "12", true, {}},
+        {"r/t above 6", ShapeCode::LippedChannel, "70", "20", "0", "0", "12.1", true, {rt}},
+        {"r/t unchecked without the support check", ShapeCode::LippedChannel, "70", "20", "0", "0", "20", false, {}},
+        {"5.2.a and r/t both shown", ShapeCode::LippedChannel, "70", "50", "0", "0", "20", true, {a, rt}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

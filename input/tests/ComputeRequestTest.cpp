@@ -188,7 +188,7 @@ TEST(compute_request, reads_in_order_and_stops_with_the_reason) {
 // A sigma section cannot bear on its flange: the reading switches it to the web.
 TEST(compute_request, a_sigma_section_bears_through_its_web) {
     DesignInput input = AcceptTestDesign();
-    input.shapeCode = ShapeSigma;
+    input.shapeCode = ShapeCode::Sigma;
     input.supportType = 0;
     MainWindowTexts texts = ShowDesignInput(input, {});
     RecordingUserInterface ui;

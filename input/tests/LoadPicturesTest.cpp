@@ -51,7 +51,7 @@ TEST(LoadPictures, NumberByShapeSuctionAndSupport) {
         {10, 0.05f, 1, 5},  {10, -0.5f, 1, 6}, {10, 0.0f, 0, 15},  {10, 0.5f, 0, 9},   {10, -0.5f, 0, 10},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LoadPictureNumber(c.shape, c.suction, c.supportType), c.picture)
+        EXPECT_EQ(LoadPictureNumber(ShapeOfNumber(static_cast<std::int16_t>(c.shape)), c.suction, c.supportType), c.picture)
             << "shape " << c.shape << " q_ss " << c.suction << " support " << c.supportType;
 }
 

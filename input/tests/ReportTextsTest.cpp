@@ -28,10 +28,25 @@ Message Warning(const std::string& text) { return {text, MessageIcon::Warning, "
 
 TEST(ReportTexts, shipped_files_give_every_used_line_a_text) {
     // The lines the report prints, by table.
-    const int usedTitles[] = {1, 2, 3, 4, 5, 6, 7};
-    const int usedTexts[] = {1,  2,  3,  4,  5,  6,  7,  8,  10, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 27,
-                             30, 31, 35, 36, 39, 44, 45, 48, 49, 51, 52, 53, 55, 63, 64, 65, 66, 67, 68, 69,
-                             70, 71, 72, 73, 74, 75, 76, 78, 79, 80, 82, 83, 84, 85, 86};
+    using namespace ReportText;
+    const int usedTitles[] = {TitleText::GrossSectionProperties, TitleText::MaterialSteel,
+                              TitleText::SchemeAndMemberData,    TitleText::Loads,
+                              TitleText::ChecksResults,          TitleText::LoadCase,
+                              TitleText::RoofAndSheeting};
+    const int usedTexts[] = {RollFormed, OtherwiseFormed, CrossSectionArea, SecondMomentOfArea, ProductMomentOfArea,
+                             WarpingConstant, TorsionConstant, ShearCentre, PrincipalRadiiOfGyration,
+                             BearingThroughFlange, FixedThroughWeb, NoLateralBraces, LocalBucklingAtFyb,
+                             LocalBucklingBelowFyb, InCompression, InTension, ChangedByUser, FewLoadCases,
+                             ManyLoadCases, ProgramTitle, Support, ActionsOnSupport, EdgePurlin, IntermediatePurlin,
+                             SheetingShearStiffness, FreeFlangeOnElasticFoundation, SheetingThickness,
+                             BendingAndSupportReaction, BendingMoments, FreeFlangeInCompression,
+                             MemberBucklingCheck, FreeFlangeBucklingCheck, CorrectedMoments, CheckOf,
+                             PressureTowardsRoof, SuctionAwayFromRoof, RoofSlope, RestrainedFlangeResistance,
+                             FreeFlangeResistance, SimplySupportedBeam, TwoSpanBeamSpan, ThreeSpanBeamEndSpan,
+                             ThreeSpanBeamMiddleSpan, LateralBracesInSpan, SheetingSecondMoment,
+                             FastenersInEveryRib, FastenersInEverySecondRib, RibHeightAndPurlinSpacing,
+                             LateralStiffnessCoefficient, LateralStiffnessCoefficients, FreeFlangeWithWebPart,
+                             Section, GravitySubscript, BearingWidth, BearingEndDistance};
     for (int language : {LanguagePolish, LanguageEnglish}) {
         SCOPED_TRACE(LanguageFileName(language));
         RecordingUserInterface ui;
@@ -41,13 +56,13 @@ TEST(ReportTexts, shipped_files_give_every_used_line_a_text) {
         for (int line : usedTitles) EXPECT_FALSE(texts.titleTexts[line].empty()) << "title line " << line;
         for (int line : usedTexts) EXPECT_FALSE(texts.reportTexts[line].empty()) << "text line " << line;
         // The results window's caption is the title without its last character.
-        EXPECT_EQ(texts.titleTexts[5].back(), ':');
+        EXPECT_EQ(texts.titleTexts[TitleText::ChecksResults].back(), ':');
     }
     RecordingUserInterface ui;
     ReportTextTables polish;
     ASSERT_TRUE(LoadReportTexts(polish, LanguagePolish, ORDU_DATA_DIR, ui));
-    EXPECT_EQ(polish.titleTexts[4], "Obciążenia") << "decoded from code page 1250";
-    EXPECT_EQ(polish.reportTexts[18], " (ściskanie)") << "leading blanks are kept";
+    EXPECT_EQ(polish.titleTexts[TitleText::Loads], "Obciążenia") << "decoded from code page 1250";
+    EXPECT_EQ(polish.reportTexts[ReportText::InCompression], " (ściskanie)") << "leading blanks are kept";
 }
 
 TEST(ReportTexts, lines_are_taken_whole_and_split_between_the_tables) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/RecordingUserInterface.h"
@@ -36,7 +37,7 @@ TEST(settings_files, shipped_example_holds_the_documented_design) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(d.header1, "Hala magazynowa");
     EXPECT_EQ(d.header2, "Płatew dachowa P1");
-    EXPECT_EQ(d.shapeCode, ShapeLippedChannel);
+    EXPECT_EQ(d.shapeCode, ShapeCode::LippedChannel);
     EXPECT_NEAR(d.thickness, 2.0f, kTolerance);
     EXPECT_NEAR(d.innerRadius, 3.0f, kTolerance);
     EXPECT_NEAR(d.dimH, 200.0f, kTolerance);
@@ -86,6 +87,28 @@ TEST(settings_files, reading_then_writing_reproduces_the_files_byte_for_byte) {
         ASSERT_TRUE(WriteT2Cfg(out / kT2CfgName, d).ok);
         EXPECT_EQ(ScratchFolder::read(out / kKmCfgName), ScratchFolder::read(folder / kKmCfgName));
         EXPECT_EQ(ScratchFolder::read(out / kT2CfgName), ScratchFolder::read(folder / kT2CfgName));
+    }
+}
+
+// A shape code outside the four offered shapes is no damage: it is kept as
+// read and written back unchanged (the section step refuses it later).
+TEST(settings_files, shape_code_outside_the_offered_shapes_is_kept_and_written_back) {
+    const std::vector<std::string> shipped = LinesOf(kData / kKmCfgName);
+    for (const auto& [line, code] : {std::pair{" 9 ", 9}, {" 0 ", 0}, {"-3 ", -3}, {" 32767 ", 32767}}) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> lines = shipped;
+        lines[8] = line;
+        ScratchFolder folder;
+        ASSERT_TRUE(WriteCp1250LinesAtomic(folder / "in.cfg", lines).ok);
+        DesignInput d;
+        RecordingUserInterface ui;
+        KmCfgExtras extras;
+        ASSERT_TRUE(ReadKmCfg(folder / "in.cfg", d, ui, {}, &extras).ok);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(d.shapeCode, ShapeOfNumber(static_cast<std::int16_t>(code)));
+        EXPECT_FALSE(IsOfferedShape(d.shapeCode));
+        ASSERT_TRUE(WriteKmCfg(folder / kKmCfgName, d, &extras.eccentricities).ok);
+        EXPECT_EQ(ScratchFolder::read(folder / kKmCfgName), ScratchFolder::read(folder / "in.cfg"));
     }
 }
 

@@ -141,7 +141,7 @@ QWidget* Km1::buildGeneralTab() {
     shape_->setIconSize(QSize(40, 40));
     const char* shapes[4] = {"Ceownik 4-gięty", "Ceownik 6-gięty(C+)", "Sigma", "Zetownik 4-gięty(Z+)"};
     for (int item = 1; item <= 4; ++item)
-        shape_->addItem(QIcon(ShapeSelectorImage(ShapeCodeFromSelector(item), QSize(40, 40))), shapes[item - 1]);
+        shape_->addItem(QIcon(ShapeSelectorImage(*ShapeCodeFromSelector(item), QSize(40, 40))), shapes[item - 1]);
     connect(shape_, &QComboBox::activated, this, [this] { changeShape(); });
     grid->addWidget(new QLabel("Kształt profilu:", tab), 0, 0);
     grid->addWidget(shape_, 0, 1);

@@ -9,20 +9,20 @@ picture::Size SizeOf(QSize size) { return {double(size.width()), double(size.hei
 
 }  // namespace
 
-QPixmap ShapeSelectorImage(int shapeCode, QSize size) {
+QPixmap ShapeSelectorImage(ShapeCode shapeCode, QSize size) {
     return PicturePixmap(SelectorDrawing(SketchShapeOf(shapeCode), SizeOf(size)), size);
 }
 
-QPixmap SectionPicture(int shapeCode, bool equalRadii, QSize size) {
+QPixmap SectionPicture(ShapeCode shapeCode, bool equalRadii, QSize size) {
     return PicturePixmap(GeometryDrawing(SketchShapeOf(shapeCode), equalRadii, SizeOf(size)), size);
 }
 
 QPixmap SupportPicture(int image, bool throughFlange, QSize size) {
-    return PicturePixmap(SupportDrawing(SketchShapeOf(image + 4), throughFlange, SizeOf(size)), size);
+    return PicturePixmap(SupportDrawing(SketchShapeOf(ShapeOfNumber(static_cast<std::int16_t>(image + 4))), throughFlange, SizeOf(size)), size);
 }
 
 QPixmap LoadPicture(int image, QSize size) {
-    const int shapeCode = image == 1 ? 10 : (image == 3 ? 8 : 6);
+    const ShapeCode shapeCode = image == 1 ? ShapeCode::LippedZ : (image == 3 ? ShapeCode::Sigma : ShapeCode::LippedChannel);
     return PicturePixmap(LoadDirectionsDrawing(SketchShapeOf(shapeCode), SizeOf(size)), size);
 }
 

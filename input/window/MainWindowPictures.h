@@ -2,16 +2,18 @@
 
 #include <QPixmap>
 
+#include "input/DesignInput.h"
+
 // The pictures of the main window and its notices (input/MainWindowDrawings.h)
 // drawn by the picture painter: no bitmap files are needed. Every function
 // returns a picture of the given size in pixels.
 
 // The small image of a shape in the shape selector (codes 6, 7, 8, 10).
-QPixmap ShapeSelectorImage(int shapeCode, QSize size);
+QPixmap ShapeSelectorImage(ShapeCode shapeCode, QSize size);
 
 // The section sketch of the geometry tab with the names of its dimensions
 // (the report's "Kmrob2.bmp"): one radius r (equal radii) or r1..rn.
-QPixmap SectionPicture(int shapeCode, bool equalRadii, QSize size);
+QPixmap SectionPicture(ShapeCode shapeCode, bool equalRadii, QSize size);
 
 // How the purlin rests on its support: on its lower flange on the rafter, or
 // bolted through its web to a cleat. `image` is shapeCode - 4 (2, 3, 4, 6).

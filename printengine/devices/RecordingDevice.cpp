@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 EmfWriter::Colour ColourOf(folior::Rgb c) { return EmfWriter::Colour{c.red, c.green, c.blue}; }
 
@@ -205,7 +204,7 @@ void RecordingDevice::textOut(std::string_view utf8) {
   long width = 0;
   for (int a : advances) width += a;
 
-  const double angle = font().escapementDegrees() * kPi / 180.0;
+  const double angle = font().escapementDegrees() * std::numbers::pi / 180.0;
   const double ax = std::cos(angle), ay = -std::sin(angle);  // along the baseline
   const double dxDown = std::sin(angle), dyDown = std::cos(angle);
   double start = 0;

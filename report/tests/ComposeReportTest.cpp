@@ -120,15 +120,15 @@ TEST(compose_report, page_frame_records_with_and_without_a_logo) {
 TEST(compose_report, section_dimensions_by_shape) {
     const struct {
         const char* name;
-        std::int16_t shape;
+        ShapeCode shape;
         std::int16_t radiiEqual;
         Lines labels;
     } rows[] = {
-        {"lipped channel", 6, 1, {"h  = ", "b  = ", "c  = ", "t   = ", "r  = "}},
-        {"lipped channel, separate radius", 6, 0, {"h  = ", "b  = ", "c  = ", "t   = ", "r  = ", "r1 = "}},
-        {"C+", 7, 0, {"h  = ", "b  = ", "D  = ", "dy  = ", "t   = ", "r  = ", "r1 = ", "r2 = ", "a"}},
-        {"sigma", 8, 1, {"h  = ", "b  = ", "D  = ", "E  = ", "F  = ", "c  = ", "t   = ", "r  = "}},
-        {"Z+", 10, 1, {"h  = ", "b1 = ", "b2 = ", "cz  = ", "t   = ", "r  = ", "a"}},
+        {"lipped channel", ShapeCode::LippedChannel, 1, {"h  = ", "b  = ", "c  = ", "t   = ", "r  = "}},
+        {"lipped channel, separate radius", ShapeCode::LippedChannel, 0, {"h  = ", "b  = ", "c  = ", "t   = ", "r  = ", "r1 = "}},
+        {"C+", ShapeCode::DoubleLipChannel, 0, {"h  = ", "b  = ", "D  = ", "dy  = ", "t   = ", "r  = ", "r1 = ", "r2 = ", "a"}},
+        {"sigma", ShapeCode::Sigma, 1, {"h  = ", "b  = ", "D  = ", "E  = ", "F  = ", "c  = ", "t   = ", "r  = "}},
+        {"Z+", ShapeCode::LippedZ, 1, {"h  = ", "b1 = ", "b2 = ", "cz  = ", "t   = ", "r  = ", "a"}},
     };
     for (const auto& row : rows) {
         ReportExample e = MakeReportExample();

@@ -22,15 +22,15 @@ namespace {
 
 // A purlin of 6 m, end span of a three-span beam, with three load cases:
 // gravity, suction and gravity with axial compression.
-DesignInput ComputedPurlin(int shape, int supportType) {
+DesignInput ComputedPurlin(ShapeCode shape, int supportType) {
     DesignInput d;
-    d.shapeCode = static_cast<std::int16_t>(shape);
+    d.shapeCode = shape;
     d.thickness = 2;
     d.innerRadius = 3;
     d.dimH = 200, d.dimB = 70, d.dimC = 20;
-    if (shape == ShapeDoubleLipChannel) d.dimH = 250, d.dimB = 80, d.dimC = 18, d.dimD = 25, d.thickness = 2.5f;
-    if (shape == ShapeSigma) d.dimH = 300, d.dimB = 75, d.dimD = 60, d.dimE = 100, d.dimF = 20, d.thickness = 2.5f;
-    if (shape == ShapeLippedZ) d.dimD = 62;
+    if (shape == ShapeCode::DoubleLipChannel) d.dimH = 250, d.dimB = 80, d.dimC = 18, d.dimD = 25, d.thickness = 2.5f;
+    if (shape == ShapeCode::Sigma) d.dimH = 300, d.dimB = 75, d.dimD = 60, d.dimE = 100, d.dimF = 20, d.thickness = 2.5f;
+    if (shape == ShapeCode::LippedZ) d.dimD = 62;
     d.allRadiiEqual = 1;
     d.radii.fill(3);
     d.steelGrade = 24, d.fyb = 350, d.fu = 420, d.steelName = "S350GD";
@@ -84,10 +84,10 @@ bool EndsWithMark(const std::string& text) {
 // back record by record.
 TEST(computed_report, every_shape_composes_a_readable_report) {
     const std::filesystem::path data(ORDU_DATA_DIR);
-    for (int shape : {6, 7, 8, 10}) {
+    for (ShapeCode shape : kOfferedShapes) {
         for (int supportType : {0, 1}) {
-            if (shape == ShapeSigma && supportType == 0) continue;  // the sigma rests on its web
-            SCOPED_TRACE("shape " + std::to_string(shape) + ", support type " + std::to_string(supportType));
+            if (shape == ShapeCode::Sigma && supportType == 0) continue;  // the sigma rests on its web
+            SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + ", support type " + std::to_string(supportType));
             DesignInput input = ComputedPurlin(shape, supportType);
             RecordingUserInterface ui;
             ui.onSupport = [](SupportWindowState& s) {

@@ -17,7 +17,7 @@ TEST(report_ratios, which_free_flange_buckling_checks_are_printed) {
     c.WeffBottom = 28000;
     c.ChiLT = 0.5f, c.ChiFz = 0.6f, c.ChiAxial = 0.7f;
     RatioSection section;
-    section.shapeCode = 6;
+    section.shapeCode = ShapeCode::LippedChannel;
     section.fyb = 350;
     section.fya = 380;
     section.area = 1000;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "input/DesignInput.h"
+#include "input/ReportTexts.h"
 #include "input/UserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "printengine/emfplayer/EmfPlayer.h"
@@ -66,7 +67,7 @@ QString NoPreviewText(const std::string& reason) {
 // The caption is the fifth title text without its last character (the
 // texts end it with a colon for the report's own use).
 QString CaptionOf(const ReportTextTables& texts) {
-    QString caption = QString::fromStdString(texts.titleTexts[5]);
+    QString caption = QString::fromStdString(texts.titleTexts[TitleText::ChecksResults]);
     caption.chop(1);
     return caption;
 }

@@ -19,9 +19,9 @@ public:
     bool editUserSteel(UserSteel&) override { return true; }
 };
 
-DesignInput Shape(int code) {
+DesignInput Shape(ShapeCode code) {
     DesignInput in;
-    in.shapeCode = static_cast<std::int16_t>(code);
+    in.shapeCode = code;
     in.dimH = 200;
     in.dimB = 70;
     in.dimC = 20;
@@ -32,21 +32,21 @@ DesignInput Shape(int code) {
     in.fu = 420;
     in.formingK = 7;
     switch (code) {
-    case ShapeDoubleLipChannel: in.dimD = 25; in.bendAngle = 20; break;
-    case ShapeSigma: in.dimH = 300; in.dimD = 60; in.dimE = 100; in.dimF = 20; break;
-    case ShapeLippedZ: in.dimD = 62; in.bendAngle = 15; break;
+    case ShapeCode::DoubleLipChannel: in.dimD = 25; in.bendAngle = 20; break;
+    case ShapeCode::Sigma: in.dimH = 300; in.dimD = 60; in.dimE = 100; in.dimF = 20; break;
+    case ShapeCode::LippedZ: in.dimD = 62; in.bendAngle = 15; break;
     default: break;
     }
     return in;
 }
 
 void BM_Outline(benchmark::State& state) {
-    const DesignInput in = Shape(static_cast<int>(state.range(0)));
+    const DesignInput in = Shape(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(BuildSectionOutline(in));
 }
 
 void BM_GrossSection(benchmark::State& state) {
-    const DesignInput in = Shape(static_cast<int>(state.range(0)));
+    const DesignInput in = Shape(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     SilentUserInterface ui;
     SectionOutline outline;
     SectionProperties props;
@@ -57,7 +57,7 @@ void BM_GrossSection(benchmark::State& state) {
 }
 
 void BM_ShearCentreAndWarping(benchmark::State& state) {
-    const DesignInput in = Shape(static_cast<int>(state.range(0)));
+    const DesignInput in = Shape(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     SilentUserInterface ui;
     SectionOutline outline;
     SectionProperties props;
@@ -70,6 +70,15 @@ void BM_ShearCentreAndWarping(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Outline)->Arg(6)->Arg(7)->Arg(8)->Arg(10);
-BENCHMARK(BM_GrossSection)->Arg(6)->Arg(7)->Arg(8)->Arg(10);
-BENCHMARK(BM_ShearCentreAndWarping)->Arg(6)->Arg(7)->Arg(8)->Arg(10);
+namespace {
+
+// Runs a benchmark once for each offered shape, its stored number as the argument.
+void EveryShape(benchmark::internal::Benchmark* b) {
+    for (ShapeCode shape : kOfferedShapes) b->Arg(ShapeNumber(shape));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Outline)->Apply(EveryShape);
+BENCHMARK(BM_GrossSection)->Apply(EveryShape);
+BENCHMARK(BM_ShearCentreAndWarping)->Apply(EveryShape);

@@ -8,17 +8,17 @@
 
 namespace {
 
-DesignInput InputOf(int shape) {
+DesignInput InputOf(ShapeCode shape) {
     switch (shape) {
-    case ShapeDoubleLipChannel: return steptest::DoubleLipChannel(15);
-    case ShapeSigma: return steptest::Sigma();
-    case ShapeLippedZ: return steptest::LippedZ();
+    case ShapeCode::DoubleLipChannel: return steptest::DoubleLipChannel(15);
+    case ShapeCode::Sigma: return steptest::Sigma();
+    case ShapeCode::LippedZ: return steptest::LippedZ();
     default: return steptest::Channel();
     }
 }
 
 void SectionStepWithoutTrace(benchmark::State& state) {
-    const DesignInput input = InputOf(static_cast<int>(state.range(0)));
+    const DesignInput input = InputOf(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     RecordingUserInterface ui;
     SectionModel model;
     for (auto _ : state) {
@@ -29,7 +29,7 @@ void SectionStepWithoutTrace(benchmark::State& state) {
 }
 
 void SectionStepWithTraceTexts(benchmark::State& state) {
-    const DesignInput input = InputOf(static_cast<int>(state.range(0)));
+    const DesignInput input = InputOf(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     RecordingUserInterface ui;
     SectionModel model;
     for (auto _ : state) {
@@ -42,5 +42,14 @@ void SectionStepWithTraceTexts(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SectionStepWithoutTrace)->Arg(6)->Arg(7)->Arg(8)->Arg(10);
-BENCHMARK(SectionStepWithTraceTexts)->Arg(6)->Arg(7)->Arg(8)->Arg(10);
+namespace {
+
+// Runs a benchmark once for each offered shape, its stored number as the argument.
+void EveryShape(benchmark::internal::Benchmark* b) {
+    for (ShapeCode shape : kOfferedShapes) b->Arg(ShapeNumber(shape));
+}
+
+}  // namespace
+
+BENCHMARK(SectionStepWithoutTrace)->Apply(EveryShape);
+BENCHMARK(SectionStepWithTraceTexts)->Apply(EveryShape);

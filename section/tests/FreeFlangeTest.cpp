@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <vector>
 
@@ -67,9 +68,9 @@ Polyline ChannelUpperPart(double h, double b, double c, double t, double r) {
     Polyline p;
     p.to(xL, H - (c - t / 2));
     p.to(xL, H - rm);
-    p.arc(M_PI / 2, M_PI / 2, rm);
+    p.arc(std::numbers::pi / 2, std::numbers::pi / 2, rm);
     p.to(rm, H);
-    p.arc(M_PI, M_PI / 2, rm);
+    p.arc(std::numbers::pi, std::numbers::pi / 2, rm);
     p.to(0, H / 2 + 0.3 * H);
     return p;
 }
@@ -184,6 +185,6 @@ TEST(FreeFlange, TraceNamesTheSumsOfTheWalks) {
 
 TEST(FreeFlange, UnknownShapeGivesZeros) {
     DesignInput in = steptest::Channel();
-    in.shapeCode = 9;
+    in.shapeCode = ShapeOfNumber(9);
     EXPECT_EQ(ComputeFreeFlange(BuildSectionOutline(in), in), FreeFlangeValues{});
 }

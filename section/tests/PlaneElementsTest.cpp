@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "platform/DesignConstants.h"
 #include "testing/RecordingUserInterface.h"
 #include "section/PlaneElements.h"
 #include "section/SectionOutline.h"
@@ -34,9 +36,9 @@ std::vector<std::string> Texts(const RecordingUserInterface& ui) {
 TEST(PlaneElements, CornerProjectionReachesTheMidpointOfTheArc) {
     OutlineWall arc;
     arc.kind = WallKind::MainCorner;
-    arc.phi() = 1.5707964f;
+    arc.phi() = kPi / 2;
     arc.radius() = 3;
-    EXPECT_NEAR(CornerProjection(arc), 3 * std::sin(M_PI / 4), 1e-6);
+    EXPECT_NEAR(CornerProjection(arc), 3 * std::sin(std::numbers::pi / 4), 1e-6);
     arc.phi() = -0.5f;  // clockwise arcs project the same way
     EXPECT_NEAR(CornerProjection(arc), 3 * std::sin(0.25), 1e-6);
     OutlineWall straight;
@@ -56,9 +58,9 @@ TEST(PlaneElements, ChannelWebRunsBetweenTheCornerMidpoints) {
         EXPECT_EQ(table.rows[k].firstWall, expected[k - 1].first);
         EXPECT_EQ(table.rows[k].elementClass, expected[k - 1].second);
     }
-    EXPECT_NEAR(table.rows[2].width, 198 - 6 * (1 - std::sin(M_PI / 4)), kTolerance);
+    EXPECT_NEAR(table.rows[2].width, 198 - 6 * (1 - std::sin(std::numbers::pi / 4)), kTolerance);
     // Flange: from the lip corner's midpoint to the main corner's midpoint.
-    EXPECT_NEAR(table.rows[1].width, (68 - 3) - 3 + 2 * 3 * std::sin(M_PI / 4), kTolerance);
+    EXPECT_NEAR(table.rows[1].width, (68 - 3) - 3 + 2 * 3 * std::sin(std::numbers::pi / 4), kTolerance);
     EXPECT_EQ(table.rows[1].limit, 60);
     EXPECT_EQ(table.rows[2].limit, 500);
     EXPECT_NE(trace.str().find("    "), std::string::npos);
@@ -77,7 +79,7 @@ TEST(PlaneElements, SigmaWebIsOneElementAcrossTheStiffener) {
     EXPECT_EQ(table.rows[3].firstWall, 15);
     // Straight down the web line, from corner midpoint to corner midpoint.
     EXPECT_NEAR(web.xStart, web.xEnd, kTolerance);
-    EXPECT_NEAR(web.width, 297.5 - 2 * 4.25 * (1 - std::sin(M_PI / 4)), kTolerance);
+    EXPECT_NEAR(web.width, 297.5 - 2 * 4.25 * (1 - std::sin(std::numbers::pi / 4)), kTolerance);
 }
 
 TEST(PlaneElements, SlendernessWarnings) {
@@ -166,7 +168,7 @@ TEST(PlaneElements, ChannelLipStiffenerAreaCentroidAndParallelMoment) {
     const StiffenerGroup& upper = groups.groups[1];
     const StiffenerGroup& lower = groups.groups[2];
     // Lip 16 mm straight plus a quarter circle of R = 3 as 22 chords.
-    const double arc = 22 * 2 * 3 * std::sin(M_PI / 4 / 22);
+    const double arc = 22 * 2 * 3 * std::sin(std::numbers::pi / 4 / 22);
     EXPECT_NEAR(upper.stiffenerArea, 2 * (16 + arc), kTolerance);
     EXPECT_NEAR(lower.stiffenerArea, upper.stiffenerArea, kTolerance);
     // Symmetric about the horizontal axis.

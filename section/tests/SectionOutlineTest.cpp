@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "input/ShapeTraits.h"
+#include "platform/DesignConstants.h"
 #include "section/tests/SectionTestInputs.h"
 
 namespace {
 
 // Single-precision coordinates of about 100 mm after a few dozen chords.
 constexpr Real kPointTolerance = 1e-3f;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = std::numbers::pi / 2;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Angles stored as accumulated values: compare them modulo 2π.
 double AngleGap(double a, double b) {
@@ -56,7 +60,7 @@ std::vector<ChainCase> ChainCases() {
                                   DoubleLipChannelInput(45), SigmaInput(), LippedZInput(70, 62, 0),
                                   LippedZInput(70, 62, 15), LippedZInput(60, 75, 40)};
     for (const DesignInput& shape : shapes) {
-        const std::string base = "shape" + std::to_string(shape.shapeCode) + "_alpha" +
+        const std::string base = "shape" + std::to_string(ShapeNumber(shape.shapeCode)) + "_alpha" +
                                   std::to_string(static_cast<int>(shape.bendAngle));
         cases.push_back({base + "_sharp", WithEqualRadii(shape, 0)});
         cases.push_back({base + "_r3", WithEqualRadii(shape, 3)});
@@ -91,7 +95,7 @@ TEST_P(OutlineChain, arcs_join_their_neighbours_and_walls_follow_their_direction
                 const double along = (dx * std::cos(wall.theta()) + dy * std::sin(wall.theta())) / length;
                 // The sloping sigma stiffener walls reach the middle part at
                 // x = F while their stored slope uses F - t: a few degrees off.
-                const bool slopingStiffener = outline.shapeCode == ShapeSigma && wall.stiffenerRole == 2;
+                const bool slopingStiffener = outline.shapeCode == ShapeCode::Sigma && wall.stiffenerRole == 2;
                 EXPECT_NEAR(std::fabs(along), 1.0, slopingStiffener ? 3e-3 : 1e-6);
             }
             continue;
@@ -133,8 +137,52 @@ TEST(section_outline, wall_counts_and_kinds_per_shape) {
         EXPECT_EQ(outline.wallCountExtended, outline.wallCount);
     }
     DesignInput unknown = LippedChannelInput();
-    unknown.shapeCode = 9;
+    unknown.shapeCode = ShapeOfNumber(9);
     EXPECT_EQ(BuildSectionOutline(unknown).wallCount, 0);
+}
+
+// The shape table names the walls by their role; the outline must have built
+// each of them with that role: lips as edge stiffeners of their flange, the
+// flanges and the web as their plane elements, the sigma's V as web
+// stiffener round the web's middle part.
+TEST(section_outline, shape_table_names_the_walls_the_outline_builds) {
+    for (const DesignInput& input : {LippedChannelInput(), DoubleLipChannelInput(20), SigmaInput(), LippedZInput()}) {
+        SCOPED_TRACE("shape " + std::to_string(ShapeNumber(input.shapeCode)));
+        const ShapeTraits* s = FindShapeTraits(input.shapeCode);
+        ASSERT_NE(s, nullptr);
+        const SectionOutline o = BuildSectionOutline(input);
+        ASSERT_EQ(o.wallCount, s->wallCount);
+        const auto straight = [&](int w) { return w >= 1 && w <= o.wallCount && !o.walls[w].isArc(); };
+        for (const auto& [lip, element] : {std::pair{s->upperLip, 1}, {s->lowerLip, 3}, {s->upperReturnLip, 1},
+                                           {s->lowerReturnLip, 3}}) {
+            if (lip == 0) continue;
+            SCOPED_TRACE("lip wall " + std::to_string(lip));
+            ASSERT_TRUE(straight(lip));
+            EXPECT_EQ(o.walls[lip].stiffenerRole, 1);
+            EXPECT_EQ(o.walls[lip].stiffenedElement, element);
+        }
+        EXPECT_EQ(s->hasReturnLips(), input.shapeCode == ShapeCode::DoubleLipChannel);
+        for (const auto& [flange, element] : {std::pair{s->upperFlange, 1}, {s->lowerFlange, 3}}) {
+            SCOPED_TRACE("flange wall " + std::to_string(flange));
+            ASSERT_TRUE(straight(flange));
+            EXPECT_EQ(o.walls[flange].plateElement, element);
+            EXPECT_EQ(o.walls[flange].elementClass, 2);
+        }
+        for (int w : {s->web.first, s->webMiddle(), s->web.last}) {
+            SCOPED_TRACE("web wall " + std::to_string(w));
+            ASSERT_TRUE(straight(w));
+            EXPECT_EQ(o.walls[w].plateElement, 2);
+            EXPECT_EQ(o.walls[w].elementClass, 3);
+        }
+        int stiffenerWalls = 0;
+        for (int w = 1; w <= o.wallCount; ++w) {
+            if (o.walls[w].stiffenerRole != 2) continue;
+            ++stiffenerWalls;
+            EXPECT_TRUE(s->webStiffener.contains(w)) << "wall " << w;
+            EXPECT_NE(w, s->webMiddle());
+        }
+        EXPECT_EQ(stiffenerWalls, s->hasWebStiffener() ? s->webStiffener.last - s->webStiffener.first : 0);
+    }
 }
 
 TEST(section_outline, radii_follow_the_equal_radii_flag) {
@@ -197,8 +245,8 @@ TEST(section_outline, arc_chord_count_is_one_per_four_degrees_and_at_least_three
         Real phi;
         int chords;
     };
-    const Row rows[] = {{1.5707964f, 22}, {-1.5707964f, 22}, {0.0f, 3}, {0.1f, 3},
-                        {0.3f, 4}, {3.1415927f, 45}};
+    const Row rows[] = {{kPi / 2, 22}, {-kPi / 2, 22}, {0.0f, 3}, {0.1f, 3},
+                        {0.3f, 4}, {kPi, 45}};
     for (const Row& row : rows) EXPECT_EQ(ArcChordCount(row.phi), row.chords) << "phi " << row.phi;
     EXPECT_EQ(ArcChordCount(std::nanf("")), 3);
     EXPECT_EQ(ArcChordCount(1e30f), 100000);
@@ -207,8 +255,8 @@ TEST(section_outline, arc_chord_count_is_one_per_four_degrees_and_at_least_three
 TEST(section_outline, quarter_circle_chords_are_equal_and_shorter_than_the_arc) {
     OutlineWall arc;
     arc.kind = WallKind::MainCorner;
-    arc.theta0() = 3.1415927f;
-    arc.phi() = 1.5707964f;
+    arc.theta0() = kPi;
+    arc.phi() = kPi / 2;
     arc.radius() = 10;
     arc.xc() = 0;
     arc.yc() = -10;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 // Relative agreement of single-precision sums with closed forms evaluated in
 // double precision, beyond the deliberate error of replacing arcs by chords.
 constexpr double kSumTolerance = 2e-5;
@@ -100,7 +101,7 @@ TEST(gross_properties, lipped_channel_Ix_matches_the_thin_wall_formula) {
 TEST(gross_properties, chord_own_term_uses_the_direction_at_its_start) {
     const double R = 100, t = 2, n = 22, phi = kPi / 2, theta0 = kPi / 2;
     SectionOutline outline;
-    outline.shapeCode = ShapeLippedChannel;
+    outline.shapeCode = ShapeCode::LippedChannel;
     outline.wallCount = 3;
     OutlineWall& in = outline.walls[1];
     in.x1() = in.x2() = static_cast<Real>(R);

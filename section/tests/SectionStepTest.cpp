@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,7 +97,7 @@ TEST(SectionStep, RequiredShearStiffnessInNewtonsAndMillimetres) {
         p.Iw = Real(k.Iw);
         p.IT = Real(k.IT);
         p.Iy = Real(k.Iz);
-        const double E = 210000, G = 81000, pi2 = M_PI * M_PI, L2 = double(k.L) * k.L, h2 = double(k.h) * k.h;
+        const double E = 210000, G = 81000, pi2 = std::numbers::pi * std::numbers::pi, L2 = double(k.L) * k.L, h2 = double(k.h) * k.h;
         const double newtons = (E * k.Iw * pi2 / L2 + G * k.IT + E * k.Iz * pi2 * h2 / (4 * L2)) * 70 / h2;
         EXPECT_NEAR(RequiredShearStiffness(in, p), newtons / 1000, kRelative * newtons / 1000);
     }
@@ -156,7 +157,7 @@ TEST(SectionStep, ZBentTheWrongWayStopsAfterTheSlendernessWarnings) {
 
 TEST(SectionStep, UnknownShapeStopsWithAMessage) {
     DesignInput in = steptest::Channel();
-    in.shapeCode = 9;
+    in.shapeCode = ShapeOfNumber(9);
     RecordingUserInterface ui;
     SectionModel model;
     EXPECT_EQ(steptest::RunAndTell(in, ui, model), SectionStepStatus::UnknownShape);

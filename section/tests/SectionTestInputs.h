@@ -9,7 +9,7 @@ using exampledesign::LippedChannelInput;
 
 inline DesignInput DoubleLipChannelInput(Real alphaDegrees = 0) {
     DesignInput in = LippedChannelInput(250, 80, 15, 2.5f, 3);
-    in.shapeCode = ShapeDoubleLipChannel;
+    in.shapeCode = ShapeCode::DoubleLipChannel;
     in.dimD = 25;
     in.bendAngle = alphaDegrees;
     return in;
@@ -17,7 +17,7 @@ inline DesignInput DoubleLipChannelInput(Real alphaDegrees = 0) {
 
 inline DesignInput SigmaInput() {
     DesignInput in = LippedChannelInput(300, 75, 20, 2.5f, 3);
-    in.shapeCode = ShapeSigma;
+    in.shapeCode = ShapeCode::Sigma;
     in.dimD = 60;
     in.dimE = 100;
     in.dimF = 20;
@@ -26,7 +26,7 @@ inline DesignInput SigmaInput() {
 
 inline DesignInput LippedZInput(Real b1 = 70, Real b2 = 62, Real alphaDegrees = 0) {
     DesignInput in = LippedChannelInput(200, b1, 20, 2, 2);
-    in.shapeCode = ShapeLippedZ;
+    in.shapeCode = ShapeCode::LippedZ;
     in.dimD = b2;
     in.bendAngle = alphaDegrees;
     return in;

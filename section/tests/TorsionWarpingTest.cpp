@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "testing/RecordingUserInterface.h"
 #include "section/SectionOutline.h"
@@ -24,7 +25,7 @@ GrossSection Compute(const DesignInput& in) {
 }
 
 // x of the web mid-line in centroidal axes (wall 7 for shape 7, else wall 5).
-Real WebX(const GrossSection& g) { return g.outline.walls[g.outline.shapeCode == ShapeDoubleLipChannel ? 7 : 5].x1(); }
+Real WebX(const GrossSection& g) { return g.outline.walls[g.outline.shapeCode == ShapeCode::DoubleLipChannel ? 7 : 5].x1(); }
 
 // Thin-wall lipped channel with square corners, mid-line depth h, flange b,
 // lip c: shear centre distance e behind the web, and the warping constant
@@ -89,7 +90,7 @@ TEST(torsion_warping, z_with_equal_flanges_has_its_shear_centre_at_the_centroid)
 // leaves Iw alone; a turned channel has a product of inertia, so this runs
 // the principal-axis path of the shear-centre sums with a known answer.
 TEST(torsion_warping, shear_centre_turns_with_the_section) {
-    for (double turn : {0.5235987755982988, -1.0, 2.5}) {
+    for (double turn : {std::numbers::pi / 6, -1.0, 2.5}) {
         SCOPED_TRACE(turn);
         const GrossSection reference = Compute(LippedChannelInput());
         const Real c = static_cast<Real>(std::cos(turn)), s = static_cast<Real>(std::sin(turn));

@@ -86,12 +86,12 @@ int main(int argc, char** argv) {
     sheet.fill(Qt::lightGray);
     {
         QPainter painter(&sheet);
-        const int codes[4] = {6, 7, 8, 10};
         for (int i = 0; i < 4; ++i) {
-            painter.drawPixmap(i * 340, 0, SectionPicture(codes[i], true, QSize(330, 330)));
-            painter.drawPixmap(i * 340, 340, SectionPicture(codes[i], false, QSize(330, 330)));
-            painter.drawPixmap(i * 340, 680, SupportPicture(codes[i] - 4, true, QSize(190, 150)));
-            painter.drawPixmap(i * 340, 840, SupportPicture(codes[i] - 4, false, QSize(190, 150)));
+            const ShapeCode code = kOfferedShapes[static_cast<std::size_t>(i)];
+            painter.drawPixmap(i * 340, 0, SectionPicture(code, true, QSize(330, 330)));
+            painter.drawPixmap(i * 340, 340, SectionPicture(code, false, QSize(330, 330)));
+            painter.drawPixmap(i * 340, 680, SupportPicture(ShapeNumber(code) - 4, true, QSize(190, 150)));
+            painter.drawPixmap(i * 340, 840, SupportPicture(ShapeNumber(code) - 4, false, QSize(190, 150)));
         }
         for (int i = 1; i <= 3; ++i) painter.drawPixmap(200 + (i - 1) * 340, 690, LoadPicture(i, QSize(130, 110)));
         for (int i = 1; i <= 3; ++i) painter.drawPixmap(200 + (i - 1) * 340, 850, SignPicture(i, QSize(120, 64)));

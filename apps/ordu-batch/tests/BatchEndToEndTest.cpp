@@ -161,17 +161,17 @@ TEST(ordu_batch, every_shape_runs_the_section_step) {
     const std::vector<Case> cases = {
         {"lipped channel", [](DesignInput&) {}, {"  Usztywnienie c                                20.0 mm\n"}},
         {"channel with return lips",
-         [](DesignInput& d) { d.shapeCode = ShapeDoubleLipChannel; d.dimD = 25; d.bendAngle = 20; },
+         [](DesignInput& d) { d.shapeCode = ShapeCode::DoubleLipChannel; d.dimD = 25; d.bendAngle = 20; },
          {"  Wymiar D                                      25.0 mm\n", "  Kąt odgięcia α                                20.0°\n"}},
         {"sigma on its flange",
          [](DesignInput& d) {
-             d.shapeCode = ShapeSigma; d.dimH = 300; d.dimD = 60; d.dimE = 100; d.dimF = 20;
+             d.shapeCode = ShapeCode::Sigma; d.dimH = 300; d.dimD = 60; d.dimE = 100; d.dimF = 20;
              d.supportType = 0; d.checkSupport = true;
          },
          {"  Wymiar F                                      20.0 mm\n",
           "  Zamocowanie elementu                          Poprzez środnik\n",
           "  Sprawdź nośność na podporze                   nie\n"}},
-        {"lipped Z", [](DesignInput& d) { d.shapeCode = ShapeLippedZ; d.dimD = 62; d.bendAngle = 15; },
+        {"lipped Z", [](DesignInput& d) { d.shapeCode = ShapeCode::LippedZ; d.dimD = 62; d.bendAngle = 15; },
          {"  Półka dolna b2                                62.0 mm\n", "   iz' = "}},
     };
     for (const auto& c : cases) {

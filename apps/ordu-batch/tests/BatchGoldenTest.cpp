@@ -77,7 +77,7 @@ const std::vector<GoldenCase>& Cases() {
          {"--cases", "3"}},
         {"return-lips-channel",
          [](DesignInput& d) {
-             d.shapeCode = ShapeDoubleLipChannel;
+             d.shapeCode = ShapeCode::DoubleLipChannel;
              d.dimD = 25;
              d.bendAngle = 20;
              d.axialForce[1] = d.axialForce[2] = 8;
@@ -87,7 +87,7 @@ const std::vector<GoldenCase>& Cases() {
          {"--lang", "en"}},
         {"sigma",
          [](DesignInput& d) {
-             d.shapeCode = ShapeSigma;
+             d.shapeCode = ShapeCode::Sigma;
              d.dimH = 300;
              d.dimD = 60;
              d.dimE = 100;
@@ -99,7 +99,7 @@ const std::vector<GoldenCase>& Cases() {
          {"--cases", "2"}},
         {"lipped-z",
          [](DesignInput& d) {
-             d.shapeCode = ShapeLippedZ;
+             d.shapeCode = ShapeCode::LippedZ;
              d.dimD = 62;
              d.bendAngle = 15;
              d.staticScheme = SchemeSimple;

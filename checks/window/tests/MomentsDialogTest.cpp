@@ -34,7 +34,7 @@ struct Design {
     DesignResults results;
 
     explicit Design(int scheme, int loadCases = 2, int braces = 1) {
-        input.shapeCode = ShapeLippedChannel;
+        input.shapeCode = ShapeCode::LippedChannel;
         input.staticScheme = static_cast<std::int16_t>(scheme);
         input.elementLength = 6000;
         input.loadCaseCount = static_cast<std::int16_t>(loadCases);

@@ -18,7 +18,7 @@ constexpr Real kTol = 1e-4f;
 // r 3, fyb 350; the second support of load case 1.
 DesignInput Purlin() {
     DesignInput in;
-    in.shapeCode = ShapeLippedChannel;
+    in.shapeCode = ShapeCode::LippedChannel;
     in.dimH = 200;
     in.thickness = 2;
     in.innerRadius = 3;

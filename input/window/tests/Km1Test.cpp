@@ -146,7 +146,7 @@ TEST(Km1, FillAcceptComputeAndExitKeepTheDesign) {
     ASSERT_TRUE(ReadT2Cfg(folder / kT2CfgName, stored).ok);
     EXPECT_EQ(stored.header1, "Hala łukowa");
     EXPECT_EQ(stored.header2, "Z okna wyników") << "an untouched header box does not undo the header dialog";
-    EXPECT_EQ(stored.shapeCode, ShapeLippedChannel);
+    EXPECT_EQ(stored.shapeCode, ShapeCode::LippedChannel);
     EXPECT_NEAR(stored.gravityLoad[3], 1.25f, 1e-5f);
     EXPECT_NEAR(stored.gravityLoad[4], 1.25f, 1e-5f);
     EXPECT_NEAR(stored.thickness, 2.0f, 1e-5f);

@@ -49,9 +49,9 @@ TEST(MainWindowPictures, LippedZedLiesAsTheSectionOutline) {
     App();
     const ZedLie outline{-1, +1, true, true};
     for (bool equalRadii : {true, false})
-        EXPECT_EQ(LieOfThickInk(SectionPicture(10, equalRadii, QSize(330, 330)).toImage(), 2), outline)
+        EXPECT_EQ(LieOfThickInk(SectionPicture(ShapeCode::LippedZ, equalRadii, QSize(330, 330)).toImage(), 2), outline)
             << "geometry tab, equal radii " << equalRadii;
-    EXPECT_EQ(LieOf(ShapeSelectorImage(10, QSize(120, 120)).toImage(), 3), outline) << "shape selector";
+    EXPECT_EQ(LieOf(ShapeSelectorImage(ShapeCode::LippedZ, QSize(120, 120)).toImage(), 3), outline) << "shape selector";
     for (bool throughFlange : {true, false})
         EXPECT_EQ(LieOf(SupportPicture(6, throughFlange, QSize(200, 200)).toImage(), 4), outline)
             << "support, through the flange " << throughFlange;

@@ -14,7 +14,8 @@ constexpr Real kTolerance = 1e-5f;
 
 struct LayoutCase {
     const char* name;
-    int shapeCode, allRadiiEqual, supportType, bracingCount, loadCaseCount;
+    ShapeCode shapeCode;
+    int allRadiiEqual, supportType, bracingCount, loadCaseCount;
     std::vector<std::string> labels;  // Text4(0..6), "" when hidden
     int radiiShown;
     bool bendAngle;
@@ -29,7 +30,7 @@ class MainWindowLayoutTest : public testing::TestWithParam<LayoutCase> {};
 TEST_P(MainWindowLayoutTest, ShowsTheRowsPicturesAndEnablingOfTheDesign) {
     const LayoutCase& c = GetParam();
     DesignInput input;
-    input.shapeCode = static_cast<std::int16_t>(c.shapeCode);
+    input.shapeCode = c.shapeCode;
     input.allRadiiEqual = static_cast<std::int16_t>(c.allRadiiEqual);
     input.supportType = static_cast<std::int16_t>(c.supportType);
     input.bracingCount = static_cast<std::int16_t>(c.bracingCount);
@@ -50,9 +51,9 @@ TEST_P(MainWindowLayoutTest, ShowsTheRowsPicturesAndEnablingOfTheDesign) {
     EXPECT_EQ(layout.supportCheckEnabled, c.supportCheckEnabled);
     EXPECT_EQ(layout.loadRowsShown, c.loadRows);
     EXPECT_EQ(layout.bracingSpacingEnabled, c.spacingEnabled);
-    EXPECT_EQ(layout.supportPicture, c.shapeCode - 4);
+    EXPECT_EQ(layout.supportPicture, ShapeNumber(c.shapeCode) - 4);
     EXPECT_EQ(layout.supportList, c.supportType == 0 ? SupportPictureList::Flange : SupportPictureList::Web);
-    EXPECT_EQ(layout.sectionPicture, c.shapeCode);
+    EXPECT_EQ(layout.sectionPicture, ShapeNumber(c.shapeCode));
     EXPECT_EQ(layout.sectionList,
               c.allRadiiEqual == 1 ? SectionPictureList::EqualRadii : SectionPictureList::DifferentRadii);
 }
@@ -60,38 +61,42 @@ TEST_P(MainWindowLayoutTest, ShowsTheRowsPicturesAndEnablingOfTheDesign) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MainWindowLayoutTest,
     testing::Values(
-        LayoutCase{"lipped_channel_flange", 6, 0, 0, 0, 1,
+        LayoutCase{"lipped_channel_flange", ShapeCode::LippedChannel, 0, 0, 0, 1,
                    {"Wysokość h ", "Szerokość b ", "", "", "", "", "Usztywnienie c "}, 1, false, 2, true, true, 1, false},
-        LayoutCase{"double_lip_channel_equal_radii", 7, 1, 1, 2, 2,
+        LayoutCase{"double_lip_channel_equal_radii", ShapeCode::DoubleLipChannel, 1, 1, 2, 2,
                    {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "}, 0, true, 2, true, false, 2, true},
-        LayoutCase{"sigma_three_radii", 8, 0, 1, 3, 3,
+        LayoutCase{"sigma_three_radii", ShapeCode::Sigma, 0, 1, 3, 3,
                    {"Wysokość h ", "Szerokość b ", "Wymiar D ", "Wymiar E ", "Wymiar F ", "", "Usztywnienie c "}, 3, false, 3, false, false, 3, true},
-        LayoutCase{"lipped_z_count_above_three", 10, 0, 0, 1, 5,
+        LayoutCase{"lipped_z_count_above_three", ShapeCode::LippedZ, 0, 0, 1, 5,
                    {"Wysokość h ", "Półka górna b1 ", "Półka dolna b2 ", "", "", "", "Usztywnienie cz "}, 1, true, 1, true, true, 3, true},
-        LayoutCase{"double_lip_two_radii_count_zero", 7, 0, 0, 0, 0,
-                   {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "}, 2, true, 2, true, true, 1, false}),
+        LayoutCase{"double_lip_two_radii_count_zero", ShapeCode::DoubleLipChannel, 0, 0, 0, 0,
+                   {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "}, 2, true, 2, true, true, 1, false},
+        // A code read from Km.cfg that is none of the four: no rows, no radii,
+        // the pictures numbered after the code, the flange support offered.
+        LayoutCase{"code_outside_the_four", ShapeOfNumber(9), 0, 1, 0, 1, {"", "", "", "", "", "", ""}, 0, false, 2, true,
+                   false, 1, false}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(MainWindowHandlers, SigmaForcesTheWebAndAChannelKeepsIt) {
     DesignInput input;
-    input.shapeCode = ShapeLippedChannel;
+    input.shapeCode = ShapeCode::LippedChannel;
     input.supportType = 0;
     input.checkSupport = true;
 
     ChangeShape(input, 3);  // Sigma
-    EXPECT_EQ(input.shapeCode, ShapeSigma);
+    EXPECT_EQ(input.shapeCode, ShapeCode::Sigma);
     EXPECT_EQ(input.supportType, 1);
     EXPECT_FALSE(input.checkSupport);
     EXPECT_EQ(SelectSupport(input, 0), 1) << "the flange stays refused for the sigma section";
 
     ChangeShape(input, 1);  // back to the lipped channel: the web is kept
-    EXPECT_EQ(input.shapeCode, ShapeLippedChannel);
+    EXPECT_EQ(input.shapeCode, ShapeCode::LippedChannel);
     EXPECT_EQ(input.supportType, 1);
     EXPECT_TRUE(MainWindowLayoutOf(input).flangeSupportEnabled);
     EXPECT_EQ(SelectSupport(input, 0), 0);
 
     ChangeShape(input, 0);  // no selection: the code stays
-    EXPECT_EQ(input.shapeCode, ShapeLippedChannel);
+    EXPECT_EQ(input.shapeCode, ShapeCode::LippedChannel);
 }
 
 TEST(MainWindowHandlers, OptionsWriteTheirFields) {

@@ -98,7 +98,7 @@ QImage Render(const Picture& picture, QSize size) { return RenderPicture(picture
 
 TEST_F(ReportPicturesTest, ComputeWritesTheNamedBitmaps) {
     DesignInput input;
-    input.shapeCode = ShapeSigma;
+    input.shapeCode = ShapeCode::Sigma;
     input.loadCaseCount = 2;
     input.staticScheme = SchemeThreeSpanMiddle;
     input.bracingCount = 2;
@@ -157,7 +157,7 @@ TEST_F(ReportPicturesTest, LippedZedPicturesLieAsTheSectionOutline) {
     // The report shows the shape picture, the load pictures and the section
     // drawing of the outline side by side: a Z must lie the same way in all.
     DesignInput input;
-    input.shapeCode = ShapeLippedZ;
+    input.shapeCode = ShapeCode::LippedZ;
     input.dimH = 200, input.dimB = 80, input.dimD = 70, input.dimC = 25;
     input.thickness = 2, input.innerRadius = 3, input.bendAngle = 20;
     input.allRadiiEqual = 1;

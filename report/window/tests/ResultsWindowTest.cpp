@@ -128,7 +128,7 @@ TEST_F(ResultsWindowTest, PreviewOfTheComposedReportFromTheRealEngine) {
 
     window.load();
     for (const Message& m : ui_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
-    QString caption = QString::fromStdString(example_.texts.titleTexts[5]);
+    QString caption = QString::fromStdString(example_.texts.titleTexts[TitleText::ChecksResults]);
     caption.chop(1);
     EXPECT_EQ(window.windowTitle(), caption);
     EXPECT_EQ(JobLines(), (std::vector<std::string>{"3, 0.9, 0.4, 0.5,5", (folder_ / "KmE.wyd").string()}));

@@ -69,7 +69,7 @@ TEST_F(SectionWindowTest, ShowsEveryRowOfTheStepExactly) {
             EXPECT_LE(label.x() + label.sizeHint().width(), window.width())
                 << row.control << " is cut: " << row.text();
         }
-        if (in.shapeCode == ShapeLippedZ) SaveScreenshot(window, "Km2_Z");
+        if (in.shapeCode == ShapeCode::LippedZ) SaveScreenshot(window, "Km2_Z");
     }
 }
 

@@ -27,6 +27,58 @@ void RecordRho(RhoTable& rho, int action, const SectionOutline& outline,
         rho.at(action, k) = outline.walls[k].isArc() ? Real(1) : r.plates[k].width.rho;
 }
 
+// The stages' values into the check's record: the record keeps the names
+// the report and the files print.
+void TakeRestraint(DesignResults& results, CheckResult& c, const SheetingRestraint& r) {
+    results.CDA = r.rotation.CDA;
+    results.CDC = r.rotation.CDC;
+    results.CD = r.rotation.CD;
+    results.CDCFactor = r.rotation.CDCFactor;
+    c.SpringK = r.springK;
+    c.SpringR = r.springR;
+}
+
+void TakeFreeFlangeLength(CheckResult& c, const FreeFlangeLength& f) {
+    c.Lfz = f.Lfz;
+    c.KRSpan = f.KRSpan;
+    c.KRSupport = f.KRSupport;
+}
+
+void TakeFreeFlangeMoments(CheckResult& c, const FreeFlangeMoments& m) {
+    c.MfzTorsion = m.MfzTorsion;
+    c.MfzTorsionOpposite = m.MfzTorsionOpposite;
+    c.MzFlange1 = m.MzFlange1;
+    c.MzFlange2 = m.MzFlange2;
+    c.MfzLateral1 = m.MfzLateral1;
+    c.MfzLateral2 = m.MfzLateral2;
+    c.WeffTop = m.WeffTop;
+    c.WeffBottom = m.WeffBottom;
+}
+
+void TakeReductionFactors(CheckResult& c, const ReductionFactors& f) {
+    c.LambdaBarX = f.LambdaBarX;
+    c.PhiX = f.PhiX;
+    c.ChiX = f.ChiX;
+    c.LambdaBarZ = f.LambdaBarZ;
+    c.PhiZ = f.PhiZ;
+    c.ChiZ = f.ChiZ;
+    c.Ifz = f.Ifz;
+    c.LambdaBarFz = f.LambdaBarFz;
+    c.ChiFz = f.ChiFz;
+    c.LambdaBarLT = f.LambdaBarLT;
+    c.PhiLT = f.PhiLT;
+    c.ChiLT = f.ChiLT;
+    c.LfzAxial = f.LfzAxial;
+    c.LambdaBarAxial = f.LambdaBarAxial;
+    c.PhiAxial = f.PhiAxial;
+    c.ChiAxial = f.ChiAxial;
+}
+
+void TakeInteractionFactors(CheckResult& c, const InteractionFactors& k) {
+    c.Kyy = k.Kyy;
+    c.KFlange = k.KFlange;
+}
+
 struct CheckContext {
     const DesignInput& input;
     const SectionModel& model;
@@ -47,8 +99,8 @@ Step RunCheck(const CheckContext& cx, int u) {
     files.iteracje.push_back("Schemat nr " + FormatDot(Real(u), "###"));
 
     const SubstituteWalls walls = ComputeSubstituteWalls(outline);
-    if (auto stop = WalkNotionalWidths(outline, walls, cx.input.thickness, &files.iteracje))
-        return Stop{*stop, ComputeAfterStop::DisabledUntilAccept};
+    if (Step walked = WalkNotionalWidths(outline, walls, cx.input.thickness, &files.iteracje); !walked.ok())
+        return walked;
 
     // Compression: the passes and their stop rule live with the effective section.
     EffectiveSectionTrace trace;
@@ -81,20 +133,34 @@ Step RunCheck(const CheckContext& cx, int u) {
     c.IxEffMx = sections.bending.Ix;
     RecordRho(rec.rho, 2, outline, sections.bending);
 
-    if (auto stop = ApplySheetingRestraint(cx.input, cx.model.freeFlange.freeFlangeI, u, rec.results))
-        return Stop{*stop};
+    const Outcome<SheetingRestraint> restraint =
+        ComputeSheetingRestraint(cx.input, cx.model.freeFlange.freeFlangeI, c.Bmod);
+    if (!restraint.ok()) return restraint.passOn<Done>();
+    TakeRestraint(rec.results, c, restraint.value());
     const Real qz = rec.normalLoad[u];
-    ComputeFreeFlangeLength(cx.input, qz, u, rec.results);
+    TakeFreeFlangeLength(c, ComputeFreeFlangeLength(cx.input, qz, c.SpringR));
 
     c.Position = u % 2 == 1 ? "s" : (cx.input.staticScheme == SchemeSimple ? "0" : "e");
-    ComputeFreeFlangeMoments(cx.input, cx.stability, qz, sections.bending.dy, u, rec.results);
+    // The support of a simple beam has no free-flange moments and no buckling.
+    const bool hasStability = c.Position != "0";
+    if (hasStability) {
+        const Real coeff = c.Position == "e" ? rec.results.FlangeCoeff2 : rec.results.FlangeCoeff1;
+        const FreeFlangeLoads loads{qz, cx.input.suctionLoad[u], coeff, c.MyCorr, c.IxEffMx, sections.bending.dy};
+        TakeFreeFlangeMoments(c, ComputeFreeFlangeMoments(cx.input, cx.stability, loads));
+    }
 
     const bool nearlyGross = std::fabs(grossArea - c.AeffN) < 0.005f * grossArea;
     const Real fyN = nearlyGross ? cx.model.properties.fya : cx.input.fyb;
     files.wytrzyma.push_back("fyN    " + FormatDot(fyN, "######.#"));
 
-    ComputeReductionFactors(cx.input, cx.stability, u, rec.results);
-    ComputeInteractionFactors(cx.input, cx.stability, u, rec.results);
+    if (!hasStability) return Done{};
+    const ReductionFactors reduction =
+        ComputeReductionFactors(cx.input, cx.stability, {c.AeffN, c.Lfz, c.SpringR, c.NEd, c.MxCorr});
+    rec.results.Lambda1 = reduction.Lambda1;
+    TakeReductionFactors(c, reduction);
+    const SchemeActions& scheme = rec.results.Scheme[u];
+    TakeInteractionFactors(c, ComputeInteractionFactors(cx.input, cx.stability, scheme.EquivalentMomentFactor,
+                                                        scheme.SecondMomentFactor, c.NEd, c.AeffN, reduction));
     return Done{};
 }
 

@@ -72,8 +72,9 @@ std::optional<Message> CheckSigmaWebSlenderness(Real webLength, Real t) {
                    MessageIcon::Error, kWebSlendernessCaption};
 }
 
-std::optional<Message> WalkNotionalWidths(const SectionOutline& outline, const SubstituteWalls& walls,
-                                          Real t, std::vector<std::string>* trace) {
+Step WalkNotionalWidths(const SectionOutline& outline, const SubstituteWalls& walls, Real t,
+                        std::vector<std::string>* trace) {
+    const auto slender = [](const Message& m) { return Stop{m, ComputeAfterStop::DisabledUntilAccept}; };
     int running = 0;
     for (int k = 1; k <= outline.wallCount; ++k) {
         if (outline.walls[k].isArc()) continue;
@@ -83,9 +84,9 @@ std::optional<Message> WalkNotionalWidths(const SectionOutline& outline, const S
                                           : "Odcinek " + FormatDot(Real(running), "###") + " - Sila N");
             trace->push_back(Coordinates(walls[k]));
         }
-        if (auto stop = CheckWallSlenderness(outline.shapeCode, k, walls[k].bp, t)) return stop;
+        if (auto stop = CheckWallSlenderness(outline.shapeCode, k, walls[k].bp, t)) return slender(*stop);
     }
     if (outline.shapeCode == ShapeCode::Sigma && outline.wallCount >= FindShapeTraits(ShapeCode::Sigma)->web.last)
-        return CheckSigmaWebSlenderness(SigmaWebLength(walls), t);
-    return std::nullopt;
+        if (auto stop = CheckSigmaWebSlenderness(SigmaWebLength(walls), t)) return slender(*stop);
+    return Done{};
 }

@@ -6,6 +6,7 @@
 
 #include "input/UserInterface.h"
 #include "platform/OneBased.h"
+#include "input/Outcome.h"
 #include "platform/Real.h"
 #include "section/SectionOutline.h"
 
@@ -59,6 +60,8 @@ std::optional<Message> CheckSigmaWebSlenderness(Real webLength, Real t);
 // coordinates to the trace lines ("Pierwszy odcinek pierwszej gałęzi- Sila N",
 // "Odcinek ###" " - Sila N", each followed by "Wsp. zastepcze " and the four
 // coordinates) and checks each wall's slenderness right after it, then the
-// sigma web. Returns the first stop, nothing when every wall passes.
-std::optional<Message> WalkNotionalWidths(const SectionOutline& outline, const SubstituteWalls& walls,
+// sigma web. The first wall above its limit is a stop that keeps Compute off
+// until the next Accept (the section must change); done when every wall
+// passes.
+Step WalkNotionalWidths(const SectionOutline& outline, const SubstituteWalls& walls,
                                           Real t, std::vector<std::string>* trace);

@@ -2,25 +2,21 @@
 
 #include <cmath>
 
-#include "checks/DesignResults.h"
 #include "input/DesignInput.h"
 #include "platform/DesignConstants.h"
 
 namespace {
 
-Message Stop(const char* text) {
-    return Message{text, MessageIcon::Error, kRestraintStopCaption};
-}
+Stop Refusal(const char* text) { return Stop{{text, MessageIcon::Error, kRestraintStopCaption}}; }
 
 }  // namespace
 
-std::optional<Message> CheckRestraintInputs(Real fastenerSpacing, Real purlinSpacing,
-                                            Real freeFlangeI) {
+Step CheckRestraintInputs(Real fastenerSpacing, Real purlinSpacing, Real freeFlangeI) {
     // Written as !(x > 0) so that a NaN is refused as well.
-    if (!(fastenerSpacing > 0)) return Stop(kZeroFastenerSpacingText);
-    if (!(purlinSpacing > 0)) return Stop(kZeroPurlinSpacingText);
-    if (!(freeFlangeI > 0)) return Stop(kZeroFreeFlangeInertiaText);
-    return std::nullopt;
+    if (!(fastenerSpacing > 0)) return Refusal(kZeroFastenerSpacingText);
+    if (!(purlinSpacing > 0)) return Refusal(kZeroPurlinSpacingText);
+    if (!(freeFlangeI > 0)) return Refusal(kZeroFreeFlangeInertiaText);
+    return Done{};
 }
 
 RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinPosition,
@@ -60,22 +56,15 @@ Real SpringParameter(Real springK, Real lengthBetweenRestraints, Real freeFlange
     return springK * la2 * la2 / (kPi * kPi * kPi * kPi * kYoungModulus * freeFlangeI);
 }
 
-std::optional<Message> ApplySheetingRestraint(const DesignInput& input, Real freeFlangeI, int u,
-                                              DesignResults& results) {
-    if (auto stop = CheckRestraintInputs(input.fastenerSpacing, input.purlinSpacing, freeFlangeI))
-        return stop;
-    const RotationalRestraint rot = ComputeRotationalRestraint(
-        input.fastenerSpacing, input.purlinPosition, input.sheetInertia, input.purlinSpacing);
-    results.CDA = rot.CDA;
-    results.CDC = rot.CDC;
-    results.CD = rot.CD;
-    results.CDCFactor = rot.CDCFactor;
-    CheckResult& check = results.Check[static_cast<std::size_t>(u)];
-    const Real hd = DevelopedWebHeight(input.shapeCode, input.dimH, input.dimD, input.dimE,
-                                       input.dimF);
-    check.SpringK = LateralSpringStiffness(input.dimH, hd, check.Bmod, input.thickness, rot.CD);
-    const Real la = LengthBetweenRestraints(input.bracingCount, input.elementLength,
-                                            input.bracingSpacing);
-    check.SpringR = SpringParameter(check.SpringK, la, freeFlangeI);
-    return std::nullopt;
+Outcome<SheetingRestraint> ComputeSheetingRestraint(const DesignInput& input, Real freeFlangeI, Real bmod) {
+    if (Step inputs = CheckRestraintInputs(input.fastenerSpacing, input.purlinSpacing, freeFlangeI); !inputs.ok())
+        return inputs.passOn<SheetingRestraint>();
+    SheetingRestraint r;
+    r.rotation = ComputeRotationalRestraint(input.fastenerSpacing, input.purlinPosition, input.sheetInertia,
+                                            input.purlinSpacing);
+    const Real hd = DevelopedWebHeight(input.shapeCode, input.dimH, input.dimD, input.dimE, input.dimF);
+    r.springK = LateralSpringStiffness(input.dimH, hd, bmod, input.thickness, r.rotation.CD);
+    const Real la = LengthBetweenRestraints(input.bracingCount, input.elementLength, input.bracingSpacing);
+    r.springR = SpringParameter(r.springK, la, freeFlangeI);
+    return r;
 }

@@ -3,10 +3,8 @@
 #include <optional>
 
 #include "input/DesignInput.h"
-#include "input/UserInterface.h"
+#include "input/Outcome.h"
 #include "platform/Real.h"
-
-struct DesignResults;
 
 // Restraint of the purlin by the roof sheeting fastened to its upper flange:
 // the rotational stiffness of the connection C_D,A, the rotational stiffness
@@ -20,14 +18,15 @@ struct RotationalRestraint {
     Real CDC = 0;        // 10 k E I_eff / s
     Real CD = 0;         // 1 / (1 / C_D,C + 1 / C_D,A); 0 when either part is 0
     Real CDCFactor = 0;  // k: 4 intermediate purlin, 2 end purlin
+
+    friend bool operator==(const RotationalRestraint&, const RotationalRestraint&) = default;
 };
 
 // The stop of the restraint stage when a value it divides by is not positive:
 // the fastener spacing e_f, the purlin spacing s or the second moment of the
-// free flange. Returns the message to show (error icon, caption "UWAGA!"); the
-// run must then end like every other stop. Nothing when all three are > 0.
-std::optional<Message> CheckRestraintInputs(Real fastenerSpacing, Real purlinSpacing,
-                                            Real freeFlangeI);
+// free flange: a stop (error icon, caption "UWAGA!"), and the run must then
+// end like at every other stop. Done when all three are > 0.
+Step CheckRestraintInputs(Real fastenerSpacing, Real purlinSpacing, Real freeFlangeI);
 
 inline constexpr const char* kZeroFastenerSpacingText =
     "Rozstaw łączników poszycia musi być większy od zera";
@@ -59,9 +58,18 @@ Real LengthBetweenRestraints(int bracingCount, Real elementLength, Real bracingS
 // Spring parameter R = K L_a⁴ / (pi⁴ E I_fz); I_fz [mm⁴] must be > 0.
 Real SpringParameter(Real springK, Real lengthBetweenRestraints, Real freeFlangeI);
 
-// The restraint stage of check u: checks the inputs, sets CDA, CDC, CD,
-// CDCFactor of the run and SpringK, SpringR of check u (from its Bmod).
-// Returns the stop message when the inputs refuse; the results are then left
-// as they were.
-std::optional<Message> ApplySheetingRestraint(const DesignInput& input, Real freeFlangeI, int u,
-                                              DesignResults& results);
+// What the restraint stage gives for one check: the rotational restraint
+// (the same for every check of a run) and the spring K and parameter R of
+// the check.
+struct SheetingRestraint {
+    RotationalRestraint rotation;
+    Real springK = 0;  // K [N/mm per mm]
+    Real springR = 0;  // R
+
+    friend bool operator==(const SheetingRestraint&, const SheetingRestraint&) = default;
+};
+
+// The restraint stage of one check from its b_mod [mm]: checks the inputs
+// (CheckRestraintInputs: a stop when they refuse), then the rotational
+// restraint, K and R.
+Outcome<SheetingRestraint> ComputeSheetingRestraint(const DesignInput& input, Real freeFlangeI, Real bmod);

@@ -177,119 +177,110 @@ StabilitySection StabilitySectionOf(const SectionModel& model) {
     return s;
 }
 
-void ComputeFreeFlangeLength(const DesignInput& input, Real qz, int u, DesignResults& results) {
-    CheckResult& c = results.Check[u];
+FreeFlangeLength ComputeFreeFlangeLength(const DesignInput& input, Real qz, Real springR) {
+    FreeFlangeLength f;
     const Real L = input.elementLength;
     const Real La = LengthBetweenRestraints(input.bracingCount, L, input.bracingSpacing);
-    c.Lfz = FreeFlangeBucklingLength(qz, input.staticScheme, input.bracingCount, L, La, c.SpringR);
+    f.Lfz = FreeFlangeBucklingLength(qz, input.staticScheme, input.bracingCount, L, La, springR);
     const CorrectionPairs kr = CorrectionPairsOf(input.staticScheme, input.bracingCount);
-    c.KRSpan = CorrectionFactor(kr.span, c.SpringR);
-    c.KRSupport = CorrectionFactor(kr.support, c.SpringR);
+    f.KRSpan = CorrectionFactor(kr.span, springR);
+    f.KRSupport = CorrectionFactor(kr.support, springR);
+    return f;
 }
 
-void ComputeFreeFlangeMoments(const DesignInput& input, const StabilitySection& section, Real qz,
-                              Real bendingDy, int u, DesignResults& results) {
-    CheckResult& c = results.Check[u];
-    if (c.Position == "0") return;
+FreeFlangeMoments ComputeFreeFlangeMoments(const DesignInput& input, const StabilitySection& section,
+                                           const FreeFlangeLoads& loads) {
+    FreeFlangeMoments m;
     const Real H = input.dimH - input.thickness;
     const Real La = LengthBetweenRestraints(input.bracingCount, input.elementLength,
                                             input.bracingSpacing);
-    const Real qss = input.suctionLoad[u];
+    const Real qz = loads.qz;
+    const Real qss = loads.suction;
     // Suction reaches the flange through the fasteners, half a flange width
     // from the web; the sign is the one the torsion terms below expect.
     const Real e = qss > 0 ? -input.dimB / 2 : 0;
-    const Real coeff = c.Position == "e" ? results.FlangeCoeff2 : results.FlangeCoeff1;
+    const Real coeff = loads.lateralCoeff;
 
     if (section.shapeCode == ShapeCode::LippedZ) {
         const Real d1 = section.yTopFlange - section.yShear;
         const Real d2 = H - d1;
         const Real LaM = La / 1000;
         const Real lateral = coeff * qz * LaM * LaM * (section.Ixy / section.Ix);
-        c.MfzLateral1 = lateral * d2 / H;
-        c.MfzLateral2 = lateral * d1 / H;
-        c.MfzTorsion = -coeff * e * qss * La * La / (H * 1e6f);
-        c.MzFlange1 = c.MyCorr * d2 / (H * 1e6f);
-        c.MzFlange2 = c.MyCorr * d1 / (H * 1e6f);
+        m.MfzLateral1 = lateral * d2 / H;
+        m.MfzLateral2 = lateral * d1 / H;
+        m.MfzTorsion = -coeff * e * qss * La * La / (H * 1e6f);
+        m.MzFlange1 = loads.MyCorr * d2 / (H * 1e6f);
+        m.MzFlange2 = loads.MyCorr * d1 / (H * 1e6f);
     } else {
-        c.MfzTorsion =
+        m.MfzTorsion =
             coeff * La * La * (e * qss + (section.xShear - section.xWeb) * qz) / (H * 1e6f);
-        c.MzFlange1 = 0.5f * c.MyCorr / 1e6f;
-        c.MzFlange2 = 0;
-        c.MfzLateral1 = 0;
-        c.MfzLateral2 = 0;
+        m.MzFlange1 = 0.5f * loads.MyCorr / 1e6f;
     }
-    c.MfzTorsionOpposite = -c.MfzTorsion;
-    c.WeffTop = c.IxEffMx / std::fabs(section.yTopFlange - bendingDy);
-    c.WeffBottom = c.IxEffMx / std::fabs(section.yBottomFlange - bendingDy);
+    m.MfzTorsionOpposite = -m.MfzTorsion;
+    m.WeffTop = loads.IxEffMx / std::fabs(section.yTopFlange - loads.bendingDy);
+    m.WeffBottom = loads.IxEffMx / std::fabs(section.yBottomFlange - loads.bendingDy);
+    return m;
 }
 
-void ComputeReductionFactors(const DesignInput& input, const StabilitySection& section, int u,
-                             DesignResults& results) {
-    CheckResult& c = results.Check[u];
-    if (c.Position == "0") return;
+ReductionFactors ComputeReductionFactors(const DesignInput& input, const StabilitySection& section,
+                                         const ReductionInputs& check) {
+    ReductionFactors f;
     const Real lambda1 = Lambda1Of(input.fyb);
-    results.Lambda1 = lambda1;
+    f.Lambda1 = lambda1;
     const Real L = input.elementLength;
 
     const Real ix = std::sqrt(section.Ix / section.area);
     const BucklingReduction x =
-        CurveB(L * input.muY * std::sqrt(c.AeffN / section.area) / (ix * lambda1));
-    c.LambdaBarX = x.lambdaBar;
-    c.PhiX = x.phi;
-    c.ChiX = x.chi;
+        CurveB(L * input.muY * std::sqrt(check.AeffN / section.area) / (ix * lambda1));
+    f.LambdaBarX = x.lambdaBar;
+    f.PhiX = x.phi;
+    f.ChiX = x.chi;
 
     const bool lippedZ = section.shapeCode == ShapeCode::LippedZ;
     const Real iz = lippedZ ? std::sqrt(section.freeFlangeI2 / section.freeFlangeA2)
                             : std::sqrt(section.freeFlangeI / section.freeFlangeA);
-    const BucklingReduction z = CurveB(c.Lfz / (iz * lambda1));
-    c.LambdaBarZ = z.lambdaBar;
-    c.PhiZ = z.phi;
-    c.ChiZ = z.chi;
+    const BucklingReduction z = CurveB(check.Lfz / (iz * lambda1));
+    f.LambdaBarZ = z.lambdaBar;
+    f.PhiZ = z.phi;
+    f.ChiZ = z.chi;
 
     const Real ifz = std::sqrt(section.freeFlangeI / section.freeFlangeA);
-    c.Ifz = ifz;
-    const BucklingReduction fz = CurveB(c.Lfz / (ifz * lambda1));
-    c.LambdaBarFz = fz.lambdaBar;
-    c.ChiFz = fz.chi;
-    c.LambdaBarLT = (c.Lfz > 0 ? c.Lfz : L) / (ifz * lambda1);
+    f.Ifz = ifz;
+    const BucklingReduction fz = CurveB(check.Lfz / (ifz * lambda1));
+    f.LambdaBarFz = fz.lambdaBar;
+    f.ChiFz = fz.chi;
+    f.LambdaBarLT = (check.Lfz > 0 ? check.Lfz : L) / (ifz * lambda1);
 
-    const bool compressed = c.NEd < 0;
+    const bool compressed = check.NEd < 0;
     if (compressed) {
         const Real La = LengthBetweenRestraints(input.bracingCount, L, input.bracingSpacing);
-        c.LfzAxial = ElasticFoundationLength(La, c.SpringR);
-        const BucklingReduction axial = CurveB(c.LfzAxial / (ifz * lambda1));
-        c.LambdaBarAxial = axial.lambdaBar;
-        c.PhiAxial = axial.phi;
-        c.ChiAxial = axial.chi;
-    } else {
-        c.LfzAxial = -1;
-        c.LambdaBarAxial = 0;
-        c.PhiAxial = 0;
-        c.ChiAxial = 0;
-        c.Kyy = 0;
-        c.KFlange = 0;
+        f.LfzAxial = ElasticFoundationLength(La, check.springR);
+        const BucklingReduction axial = CurveB(f.LfzAxial / (ifz * lambda1));
+        f.LambdaBarAxial = axial.lambdaBar;
+        f.PhiAxial = axial.phi;
+        f.ChiAxial = axial.chi;
     }
 
-    const BucklingReduction lt = FreeFlangeLateralTorsional(c.LambdaBarLT);
-    c.PhiLT = lt.phi;
-    c.ChiLT = lt.chi;
+    const BucklingReduction lt = FreeFlangeLateralTorsional(f.LambdaBarLT);
+    f.PhiLT = lt.phi;
+    f.ChiLT = lt.chi;
     // Under compression with the sheeted flange compressed by the moment, the
     // free flange is in tension from bending: no lateral-torsional reduction.
-    if (compressed && c.MxCorr < 0) c.ChiLT = 1;
+    if (compressed && check.MxCorr < 0) f.ChiLT = 1;
+    return f;
 }
 
-void ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section, int u,
-                               DesignResults& results) {
-    CheckResult& c = results.Check[u];
-    if (c.Position == "0" || c.NEd >= 0) return;
-    const SchemeActions& scheme = results.Scheme[u];
-    const Real Cmy = scheme.EquivalentMomentFactor;
-    const Real Cmz = scheme.SecondMomentFactor;
-    const Real N = std::fabs(c.NEd);
-    const Real resistance = c.AeffN * input.fyb;
-    c.Kyy = InteractionFactor(Cmy, c.LambdaBarX, N / (resistance * c.ChiX));
+InteractionFactors ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section,
+                                             Real Cmy, Real Cmz, Real NEd, Real AeffN,
+                                             const ReductionFactors& r) {
+    InteractionFactors k;
+    if (NEd >= 0) return k;
+    const Real N = std::fabs(NEd);
+    const Real resistance = AeffN * input.fyb;
+    k.Kyy = InteractionFactor(Cmy, r.LambdaBarX, N / (resistance * r.ChiX));
     if (section.shapeCode == ShapeCode::LippedZ)
-        c.KFlange = InteractionFactor(Cmz, c.LambdaBarAxial, N / (resistance * c.ChiAxial));
+        k.KFlange = InteractionFactor(Cmz, r.LambdaBarAxial, N / (resistance * r.ChiAxial));
     else
-        c.KFlange = InteractionFactor(Cmz, c.LambdaBarZ, N / (resistance * c.ChiZ));
+        k.KFlange = InteractionFactor(Cmz, r.LambdaBarZ, N / (resistance * r.ChiZ));
+    return k;
 }

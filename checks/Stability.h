@@ -122,30 +122,81 @@ struct StabilitySection {
 // The values above from a completed section step.
 StabilitySection StabilitySectionOf(const SectionModel& model);
 
-// Right after the sheeting restraint of check u: Lfz from q_z(u) [kN/m] and
-// SpringR of the check, then KRSpan and KRSupport.
-void ComputeFreeFlangeLength(const DesignInput& input, Real qz, int u, DesignResults& results);
+// Each stage below takes what it reads and returns what it computes; the
+// check's driver (RunChecks) runs them in order and assembles the check.
 
-// Free-flange moments MfzTorsion, MfzTorsionOpposite, MzFlange1, MzFlange2,
-// MfzLateral1, MfzLateral2 [kNm] and the moduli WeffTop, WeffBottom [mm³] of
-// check u from q_z(u) [kN/m], the suction load of the check, MyCorr and
-// IxEffMx, and the centroid shift dy [mm] of the bending action. The lateral
-// moment coefficient is FlangeCoeff1 for a span check, FlangeCoeff2 for a
-// support check. Does nothing for a check whose Position is "0".
-void ComputeFreeFlangeMoments(const DesignInput& input, const StabilitySection& section, Real qz,
-                              Real bendingDy, int u, DesignResults& results);
+// Right after the sheeting restraint: l_fz from q_z [kN/m] and the spring
+// parameter R of the check, and the correction factors k_R.
+struct FreeFlangeLength {
+    Real Lfz = 0;        // [mm]
+    Real KRSpan = 0;     // k_R of the span moment
+    Real KRSupport = 0;  // k_R of the support moment
 
-// Lambda1 of the run and the reduction factors of check u (ChiX, ChiZ, ChiFz,
-// ChiLT with their slenderness and phi, Ifz; under compression NEd < 0 also
-// LfzAxial and ChiAxial, and ChiLT = 1 when MxCorr < 0). Without compression
-// the values of the elastic foundation and the interaction factors are
-// cleared (LfzAxial -1, the others 0), so no older run leaves them behind.
-// Does nothing for a check whose Position is "0". fyb > 0.
-void ComputeReductionFactors(const DesignInput& input, const StabilitySection& section, int u,
-                             DesignResults& results);
+    friend bool operator==(const FreeFlangeLength&, const FreeFlangeLength&) = default;
+};
+FreeFlangeLength ComputeFreeFlangeLength(const DesignInput& input, Real qz, Real springR);
 
-// Kyy and KFlange of check u under compression (NEd < 0); C_my is the
-// EquivalentMomentFactor and C_mz the SecondMomentFactor of the check. Does
-// nothing when NEd >= 0 or Position is "0".
-void ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section, int u,
-                               DesignResults& results);
+// What the free-flange moments of one check read besides the design and the
+// section.
+struct FreeFlangeLoads {
+    Real qz = 0;            // q_z of the check [kN/m]
+    Real suction = 0;       // q_ss of the check [kN/m]
+    Real lateralCoeff = 0;  // FlangeCoeff1 for a span check, FlangeCoeff2 for a support check
+    Real MyCorr = 0;        // [Nmm]
+    Real IxEffMx = 0;       // [mm⁴]
+    Real bendingDy = 0;     // centroid shift of the bending action [mm]
+};
+
+// Free-flange moments [kNm] and the moduli at the flanges [mm³] of a check
+// (not of a simple beam's support, Position "0", which has none).
+struct FreeFlangeMoments {
+    Real MfzTorsion = 0, MfzTorsionOpposite = 0;
+    Real MzFlange1 = 0, MzFlange2 = 0;
+    Real MfzLateral1 = 0, MfzLateral2 = 0;
+    Real WeffTop = 0, WeffBottom = 0;
+
+    friend bool operator==(const FreeFlangeMoments&, const FreeFlangeMoments&) = default;
+};
+FreeFlangeMoments ComputeFreeFlangeMoments(const DesignInput& input, const StabilitySection& section,
+                                           const FreeFlangeLoads& loads);
+
+// What the reduction factors of one check read besides the design and the
+// section.
+struct ReductionInputs {
+    Real AeffN = 0;    // [mm²]
+    Real Lfz = 0;      // [mm]
+    Real springR = 0;  // R
+    Real NEd = 0;      // [N], negative in compression
+    Real MxCorr = 0;   // [Nmm]
+};
+
+// lambda_1 of the run and the reduction factors of a check (not of Position
+// "0"): chi_x, chi_z, chi_fz, chi_LT with their slenderness and phi, i_fz;
+// under compression (NEd < 0) also l'_fz and chi' of the elastic foundation,
+// and chi_LT = 1 when MxCorr < 0. Without compression l'_fz is -1 and chi'
+// with its slenderness and phi 0. fyb > 0.
+struct ReductionFactors {
+    Real Lambda1 = 0;
+    Real LambdaBarX = 0, PhiX = 0, ChiX = 0;
+    Real LambdaBarZ = 0, PhiZ = 0, ChiZ = 0;
+    Real Ifz = 0, LambdaBarFz = 0, ChiFz = 0;
+    Real LambdaBarLT = 0, PhiLT = 0, ChiLT = 0;
+    Real LfzAxial = -1, LambdaBarAxial = 0, PhiAxial = 0, ChiAxial = 0;
+
+    friend bool operator==(const ReductionFactors&, const ReductionFactors&) = default;
+};
+ReductionFactors ComputeReductionFactors(const DesignInput& input, const StabilitySection& section,
+                                         const ReductionInputs& check);
+
+// k_yy and the factor of the free flange under compression (NEd < 0 [N]);
+// C_my is the EquivalentMomentFactor and C_mz the SecondMomentFactor of the
+// check's scheme. Both 0 without compression.
+struct InteractionFactors {
+    Real Kyy = 0;
+    Real KFlange = 0;
+
+    friend bool operator==(const InteractionFactors&, const InteractionFactors&) = default;
+};
+InteractionFactors ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section,
+                                             Real Cmy, Real Cmz, Real NEd, Real AeffN,
+                                             const ReductionFactors& reduction);

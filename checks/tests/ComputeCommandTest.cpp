@@ -139,6 +139,25 @@ TEST(ComputeCommand, StressBelowYieldOptionRunsEveryShapeUnderCompression) {
     }
 }
 
+// The support of a simple beam (Position "0") has no free-flange moments, no
+// buckling and no interaction: those values stay as the run began them.
+TEST(ComputeCommand, SupportOfASimpleBeamHasNoStabilityValues) {
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
+    d.staticScheme = SchemeSimple;
+    SetLoadCase(d, 1, -10, 1.2f, 0);
+    ComputedRun run(d);
+    ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
+    const CheckResult& support = run.record.results.Check[2];
+    ASSERT_EQ(support.Position, "0");
+    for (Real v : {support.MfzTorsion, support.MzFlange1, support.WeffTop, support.WeffBottom, support.ChiX,
+                   support.ChiLT, support.ChiAxial, support.Kyy, support.KFlange})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(support.LfzAxial, -1);
+    // The span check has them all.
+    EXPECT_GT(run.record.results.Check[1].Kyy, 0);
+    EXPECT_GT(run.record.results.Check[1].WeffTop, 0);
+}
+
 TEST(ComputeCommand, ThreeLoadCasesGiveSixChecksInOrder) {
     struct Row {
         int scheme;

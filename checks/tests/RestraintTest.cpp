@@ -37,9 +37,9 @@ DesignInput ChannelOnSheeting() {
 // and 10.6 for R, worked by hand below.
 TEST(SheetingRestraint, WorkedChannel) {
     DesignInput in = ChannelOnSheeting();
-    DesignResults r;
-    r.Check[1].Bmod = 35;  // b/2 under gravity
-    ASSERT_FALSE(ApplySheetingRestraint(in, 2e5f, 1, r));
+    const Outcome<SheetingRestraint> restraint = ComputeSheetingRestraint(in, 2e5f, 35);  // b_mod = b/2 under gravity
+    ASSERT_TRUE(restraint.ok());
+    const RotationalRestraint& r = restraint.value().rotation;
     EXPECT_EQ(r.CDA, 650);
     EXPECT_EQ(r.CDCFactor, 2);
     ExpectRelative(r.CDC, 56000, "C_D,C");  // 20 * 210000 * 20 / 1500
@@ -47,9 +47,9 @@ TEST(SheetingRestraint, WorkedChannel) {
     EXPECT_LT(r.CD, r.CDA);
     EXPECT_LT(r.CD, r.CDC);
     // 1/K = 3.64 * 200² * (200 + 35) / (210000 * 2³) + 200² / 642.54 = 20.3667 + 62.2527
-    ExpectRelative(r.Check[1].SpringK, 0.012103693f, "K");
+    ExpectRelative(restraint.value().springK, 0.012103693f, "K");
     // R = K * 6000⁴ / (pi⁴ * 210000 * 2e5)
-    ExpectRelative(r.Check[1].SpringR, 3.8341942f, "R");
+    ExpectRelative(restraint.value().springR, 3.8341942f, "R");
 }
 
 TEST(SheetingRestraint, IntermediatePurlinDoublesTheSheetStiffness) {
@@ -105,13 +105,9 @@ TEST(SheetingRestraint, ZeroDivisorsStopWithAMessage) {
         DesignInput in = ChannelOnSheeting();
         in.fastenerSpacing = row.fastenerSpacing;
         in.purlinSpacing = row.purlinSpacing;
-        DesignResults r;
-        r.Check[2].Bmod = 140;
-        const DesignResults before = r;
-        std::optional<Message> stop = ApplySheetingRestraint(in, row.freeFlangeI, 2, r);
-        ASSERT_TRUE(stop) << row.name;
-        EXPECT_EQ(*stop, (Message{row.text, MessageIcon::Error, "UWAGA!"})) << row.name;
-        EXPECT_EQ(r, before) << row.name;
+        const Outcome<SheetingRestraint> restraint = ComputeSheetingRestraint(in, row.freeFlangeI, 140);
+        ASSERT_TRUE(restraint.stopped()) << row.name;
+        EXPECT_EQ(restraint.stop().message, (Message{row.text, MessageIcon::Error, "UWAGA!"})) << row.name;
     }
 }
 

@@ -215,38 +215,28 @@ DesignInput ChannelInput() {
 TEST(StabilityStages, ChannelSpanCheckByHand) {
     const DesignInput in = ChannelInput();
     const StabilitySection s = ChannelValues();
-    DesignResults r;
-    BeginRun(r, 1, 700, 4.2e6f);
-    r.FlangeCoeff1 = 0.125f;
-    CheckResult& c = r.Check[1];
-    c.Position = "s";
-    c.SpringR = 3.8341942f;
-    c.AeffN = 650;
-    c.IxEffMx = 3.8e6f;
-    c.MxCorr = -5e6f;
-    c.MyCorr = 2e6f;
-    c.Kyy = 7;  // left from an older run
+    const Real springR = 3.8341942f;
     const Real qz = -1.2f;
 
-    ComputeFreeFlangeLength(in, qz, 1, r);
+    const FreeFlangeLength length = ComputeFreeFlangeLength(in, qz, springR);
     // 0.414 * 6000 * (1 + 1.72 R^1.11)^-0.178
-    ExpectRelative(c.Lfz, 1692.0096f, "l_fz");
-    ExpectRelative(c.KRSpan, 0.36451978f, "k_R span");
-    ExpectRelative(c.KRSupport, 0.44489358f, "k_R support");
+    ExpectRelative(length.Lfz, 1692.0096f, "l_fz");
+    ExpectRelative(length.KRSpan, 0.36451978f, "k_R span");
+    ExpectRelative(length.KRSupport, 0.44489358f, "k_R support");
 
-    ComputeFreeFlangeMoments(in, s, qz, 1.5f, 1, r);
+    const FreeFlangeMoments m = ComputeFreeFlangeMoments(in, s, {qz, in.suctionLoad[1], 0.125f, 2e6f, 3.8e6f, 1.5f});
     // 0.125 * 6000² * (-35 * 0.5 + (-30 + 20) * (-1.2)) / (198 * 10⁶)
-    ExpectRelative(c.MfzTorsion, -0.125f, "M_fz torsion");
-    ExpectRelative(c.MfzTorsionOpposite, 0.125f, "opposite");
-    ExpectRelative(c.MzFlange1, 1.0f, "0.5 M_y,corr");
-    EXPECT_EQ(c.MzFlange2, 0);
-    EXPECT_EQ(c.MfzLateral1, 0);
-    EXPECT_EQ(c.MfzLateral2, 0);
-    ExpectRelative(c.WeffTop, 38974.359f, "W top = 3.8e6 / |99 - 1.5|");
-    ExpectRelative(c.WeffBottom, 37810.945f, "W bottom = 3.8e6 / |-99 - 1.5|");
+    ExpectRelative(m.MfzTorsion, -0.125f, "M_fz torsion");
+    ExpectRelative(m.MfzTorsionOpposite, 0.125f, "opposite");
+    ExpectRelative(m.MzFlange1, 1.0f, "0.5 M_y,corr");
+    EXPECT_EQ(m.MzFlange2, 0);
+    EXPECT_EQ(m.MfzLateral1, 0);
+    EXPECT_EQ(m.MfzLateral2, 0);
+    ExpectRelative(m.WeffTop, 38974.359f, "W top = 3.8e6 / |99 - 1.5|");
+    ExpectRelative(m.WeffBottom, 37810.945f, "W bottom = 3.8e6 / |-99 - 1.5|");
 
-    ComputeReductionFactors(in, s, 1, r);
-    ExpectRelative(r.Lambda1, 76.952990f, "lambda_1");
+    const ReductionFactors c = ComputeReductionFactors(in, s, {650, length.Lfz, springR, 0, -5e6f});
+    ExpectRelative(c.Lambda1, 76.952990f, "lambda_1");
     // 6000 * 1 * sqrt(650 / 700) / (sqrt(6000) * lambda_1)
     ExpectRelative(c.LambdaBarX, 0.96996885f, "lambda_x");
     ExpectRelative(c.PhiX, 1.1013145f, "phi_x");
@@ -260,14 +250,10 @@ TEST(StabilityStages, ChannelSpanCheckByHand) {
     ExpectRelative(c.LambdaBarLT, 1.0270382f, "lambda_LT");
     ExpectRelative(c.PhiLT, 1.0021493f, "phi_LT");
     ExpectRelative(c.ChiLT, 0.68311490f, "chi_LT");
-    // No compression: nothing of the elastic foundation, older factors cleared.
+    // No compression: nothing of the elastic foundation, no interaction.
     EXPECT_EQ(c.LfzAxial, -1);
     EXPECT_EQ(c.ChiAxial, 0);
-    EXPECT_EQ(c.Kyy, 0);
-
-    const CheckResult before = c;
-    ComputeInteractionFactors(in, s, 1, r);
-    EXPECT_EQ(c, before);
+    EXPECT_EQ(ComputeInteractionFactors(in, s, 0.9f, 1, 0, 650, c), InteractionFactors{});
 }
 
 // Support check of the end span of a three-span lipped Z with one brace,
@@ -288,37 +274,25 @@ TEST(StabilityStages, LippedZSupportCheckUnderCompressionByHand) {
     s.freeFlangeI = 1.0e5f;  // i_fz = 20
     s.freeFlangeA2 = 250;
     s.freeFlangeI2 = 1.6e5f;
-    DesignResults r;
-    BeginRun(r, 1, 700, 4.0e6f);
-    r.FlangeCoeff1 = 0.5f;
-    r.FlangeCoeff2 = 0.1f;
-    r.Scheme[2].EquivalentMomentFactor = 0.9f;
-    r.Scheme[2].SecondMomentFactor = 1;
-    CheckResult& c = r.Check[2];
-    c.Position = "e";
-    c.SpringR = 20;
-    c.NEd = -20000;
-    c.AeffN = 600;
-    c.IxEffMx = 3.9e6f;
-    c.MxCorr = -5e6f;
-    c.MyCorr = 1.98e6f;
+    const Real springR = 20, NEd = -20000, AeffN = 600;
     const Real qz = 1.0f;
 
-    ComputeFreeFlangeLength(in, qz, 2, r);
-    ExpectRelative(c.Lfz, 893.47311f, "0.8 * 3000 * (1 + 6.75 * 20^1.49)^-0.155");
-    ExpectRelative(c.KRSpan, 0.18251121f, "k_R span");
-    ExpectRelative(c.KRSupport, 0.28132780f, "k_R support");
+    const FreeFlangeLength length = ComputeFreeFlangeLength(in, qz, springR);
+    ExpectRelative(length.Lfz, 893.47311f, "0.8 * 3000 * (1 + 6.75 * 20^1.49)^-0.155");
+    ExpectRelative(length.KRSpan, 0.18251121f, "k_R span");
+    ExpectRelative(length.KRSupport, 0.28132780f, "k_R support");
 
-    ComputeFreeFlangeMoments(in, s, qz, 0, 2, r);
+    // The support check takes the second lateral moment coefficient, 0.1.
+    const FreeFlangeMoments m = ComputeFreeFlangeMoments(in, s, {qz, in.suctionLoad[2], 0.1f, 1.98e6f, 3.9e6f, 0});
     // d1 = 99 - 2 = 97, d2 = 198 - 97 = 101; c q L_a² I_xy/I_x = 0.1 * 1 * 9 * -0.25
-    ExpectRelative(c.MfzLateral1, -0.11477273f, "lateral 1 = -0.225 * 101 / 198");
-    ExpectRelative(c.MfzLateral2, -0.11022727f, "lateral 2 = -0.225 * 97 / 198");
-    ExpectRelative(c.MfzTorsion, 0.15909091f, "-0.1 * -35 * 1 * 3000² / (198e6)");
-    ExpectRelative(c.MfzTorsionOpposite, -0.15909091f, "opposite");
-    ExpectRelative(c.MzFlange1, 1.01f, "1.98e6 * 101 / 198e6");
-    ExpectRelative(c.MzFlange2, 0.97f, "1.98e6 * 97 / 198e6");
+    ExpectRelative(m.MfzLateral1, -0.11477273f, "lateral 1 = -0.225 * 101 / 198");
+    ExpectRelative(m.MfzLateral2, -0.11022727f, "lateral 2 = -0.225 * 97 / 198");
+    ExpectRelative(m.MfzTorsion, 0.15909091f, "-0.1 * -35 * 1 * 3000² / (198e6)");
+    ExpectRelative(m.MfzTorsionOpposite, -0.15909091f, "opposite");
+    ExpectRelative(m.MzFlange1, 1.01f, "1.98e6 * 101 / 198e6");
+    ExpectRelative(m.MzFlange2, 0.97f, "1.98e6 * 97 / 198e6");
 
-    ComputeReductionFactors(in, s, 2, r);
+    const ReductionFactors c = ComputeReductionFactors(in, s, {AeffN, length.Lfz, springR, NEd, -5e6f});
     ExpectRelative(c.LambdaBarX, 0.95492966f, "lambda_x");
     ExpectRelative(c.ChiX, 0.62582988f, "chi_x");
     // The Z takes i_z from the second flange pair: sqrt(1.6e5 / 250)
@@ -336,48 +310,21 @@ TEST(StabilityStages, LippedZSupportCheckUnderCompressionByHand) {
     ExpectRelative(c.PhiAxial, 0.78754285f, "phi'");
     ExpectRelative(c.ChiAxial, 0.81131075f, "chi'");
 
-    ComputeInteractionFactors(in, s, 2, r);
-    ExpectRelative(c.Kyy, 0.97847287f, "k_yy = 0.9 (1 + 0.6 lambda_x n_x)");
-    ExpectRelative(c.KFlange, 1.0457635f, "k of the Z's free flange on its foundation");
+    const InteractionFactors k = ComputeInteractionFactors(in, s, 0.9f, 1, NEd, AeffN, c);
+    ExpectRelative(k.Kyy, 0.97847287f, "k_yy = 0.9 (1 + 0.6 lambda_x n_x)");
+    ExpectRelative(k.KFlange, 1.0457635f, "k of the Z's free flange on its foundation");
 
     // A channel takes k_zz of the flange with i_z instead.
     s.shapeCode = ShapeCode::LippedChannel;
-    ComputeInteractionFactors(in, s, 2, r);
-    ExpectRelative(c.KFlange, 1.0290763f, "k_zz");
+    ExpectRelative(ComputeInteractionFactors(in, s, 0.9f, 1, NEd, AeffN, c).KFlange, 1.0290763f, "k_zz");
 }
 
 TEST(StabilityStages, CompressionWithUpliftMomentKeepsTheLateralTorsionalFactor) {
     const DesignInput in = ChannelInput();
     const StabilitySection s = ChannelValues();
-    DesignResults r;
-    BeginRun(r, 1, 700, 4.2e6f);
-    CheckResult& c = r.Check[1];
-    c.Position = "s";
-    c.Lfz = 1692.0096f;
-    c.SpringR = 3.8341942f;
-    c.NEd = -10000;
-    c.AeffN = 650;
-    c.MxCorr = 5e6f;
-    ComputeReductionFactors(in, s, 1, r);
+    const ReductionFactors c = ComputeReductionFactors(in, s, {650, 1692.0096f, 3.8341942f, -10000, 5e6f});
     ExpectRelative(c.ChiLT, 0.68311490f, "chi_LT");
     ExpectRelative(c.LfzAxial, 6000 / std::sqrt(4.8341942f), "L_a / sqrt(1 + R)");
-}
-
-TEST(StabilityStages, SupportOfASimpleBeamIsLeftAlone) {
-    const DesignInput in = ChannelInput();
-    const StabilitySection s = ChannelValues();
-    DesignResults r;
-    BeginRun(r, 1, 700, 4.2e6f);
-    CheckResult& c = r.Check[2];
-    c.Position = "0";
-    c.NEd = -10000;
-    c.MyCorr = 2e6f;
-    c.IxEffMx = 3.8e6f;
-    const DesignResults before = r;
-    ComputeFreeFlangeMoments(in, s, -1, 0, 2, r);
-    ComputeReductionFactors(in, s, 2, r);
-    ComputeInteractionFactors(in, s, 2, r);
-    EXPECT_EQ(r, before);
 }
 
 // The section values are read from the right walls of every shape.

@@ -71,7 +71,6 @@ struct SectionOutline {
     std::int16_t wallCount = 0;          // as in the shape table (input/ShapeTraits.h); 0 for an unknown shape
     std::int16_t wallCountExtended = 0;  // equal to wallCount when built; used by the effective section
     OneBased<OutlineWall, MaxOutlineWalls> walls;
-    OneBased<Real, MaxOutlineWalls> wallThickness;  // set to `thickness` by ComputeAreaAndCentroid
 
     // Construction quantities kept for the later steps (construction frame
     // values; they are not shifted with the walls).

@@ -51,8 +51,7 @@ void TraceNumbers(std::ostream& out, std::initializer_list<Real> values) {
 
 }  // namespace
 
-void ComputeAreaAndCentroid(SectionOutline& outline, Real t, SectionProperties& props) {
-    for (int w = 1; w <= outline.wallCount; ++w) outline.wallThickness[w] = t;
+void ComputeAreaAndCentroid(const SectionOutline& outline, Real t, SectionProperties& props) {
     Real area = 0, sx = 0, sy = 0;
     ForEachSegment(outline, [&](const OutlineSegment& s) {
         const Real dA = s.length * t;
@@ -178,19 +177,32 @@ void ComputeAverageYieldStrength(const SectionOutline& outline, const DesignInpu
     props.fya = props.area > 0 ? input.fyb + (input.fu - input.fyb) * k * n * t * t / props.area : input.fyb;
 }
 
-Step ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props) {
+void CentreSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props,
+                   std::ostream* beforeShift, std::ostream* centroidal) {
+    const Real t = input.thickness;
     outline = BuildSectionOutline(input);
     props = SectionProperties{};
-    const Real t = input.thickness;
     ComputeAreaAndCentroid(outline, t, props);
+    if (beforeShift) WriteOutlineTrace(outline, outline.wallCount, *beforeShift);
     ShiftToCentroid(outline, props);
     ComputeOuterBox(outline, t, props);
-    ComputeSecondMoments(outline, t, props);
+    if (centroidal) WriteOutlineTrace(outline, outline.wallCountExtended, *centroidal);
+}
+
+Step CompleteGrossSection(const SectionOutline& outline, Real t, SectionProperties& props,
+                          std::ostream* secondMoments) {
+    ComputeSecondMoments(outline, t, props, secondMoments);
     if (Step oriented = CheckOrientation(outline, props); !oriented.ok()) return oriented;
     ComputePrincipalAngle(props);
     ComputeShearCentreAndWarping(outline, t, props);
     ComputeRadiiOfGyration(outline.shapeCode, props);
     WidenDrawingBoxByShearCentre(props);
+    return Done{};
+}
+
+Step ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props) {
+    CentreSection(input, outline, props);
+    if (Step completed = CompleteGrossSection(outline, input.thickness, props); !completed.ok()) return completed;
     ComputeAverageYieldStrength(outline, input, props);
     return Done{};
 }

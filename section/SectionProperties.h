@@ -61,12 +61,12 @@ struct SectionProperties {
 
 // The steps below follow the order of the section step; the free-flange and
 // plane-element steps run between ShiftToCentroid/ComputeOuterBox and
-// ComputeSecondMoments. Every step integrates with the given thickness t (the
-// input thickness, never wallThickness).
+// ComputeSecondMoments. Every step integrates with the given thickness t, the
+// input's thickness that the outline keeps as its t.
 
-// Area and centroid in the construction frame; sets every wallThickness to t
-// and the three action centroids to the centroid.
-void ComputeAreaAndCentroid(SectionOutline& outline, Real t, SectionProperties& props);
+// Area and centroid in the construction frame; the three action centroids
+// are set to the centroid.
+void ComputeAreaAndCentroid(const SectionOutline& outline, Real t, SectionProperties& props);
 
 // Moves every coordinate of the outline to centroidal axes (straight walls'
 // end points, arcs' centres) and starts the drawing box at the start point of
@@ -113,9 +113,25 @@ void WidenDrawingBoxByShearCentre(SectionProperties& props);
 void ComputeAverageYieldStrength(const SectionOutline& outline, const DesignInput& input,
                                  SectionProperties& props);
 
-// All of the gross-section model in one call, in the order of the section
-// step without the free-flange and plane-element steps: outline, area and
-// centroid, shift, outer box, second moments, orientation check, principal
-// angle, shear centre and warping, radii of gyration, drawing box, fya.
-// A stop when the orientation check stopped it.
+// The gross-section sequence, in two halves so that the section step can run
+// the free-flange and plane-element steps between them; ComputeGrossSection
+// and the section step both run it, so the order is written once.
+//
+// First half: the outline built from the input, area and centroid (the
+// outline traced to `beforeShift` in the construction frame), the shift to
+// centroidal axes (traced to `centroidal`, extended walls included) and the
+// outer box. `props` starts afresh.
+void CentreSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props,
+                   std::ostream* beforeShift = nullptr, std::ostream* centroidal = nullptr);
+
+// Second half: second moments (traced to `secondMoments`), the orientation
+// check (a stop for a Z bent the wrong way; nothing after it is computed),
+// principal angle, shear centre and warping, radii of gyration and the
+// drawing box.
+Step CompleteGrossSection(const SectionOutline& outline, Real t, SectionProperties& props,
+                          std::ostream* secondMoments = nullptr);
+
+// All of the gross-section model in one call, without the free-flange and
+// plane-element steps: both halves, then fya. A stop when the orientation
+// check stopped it.
 Step ComputeGrossSection(const DesignInput& input, SectionOutline& outline, SectionProperties& props);

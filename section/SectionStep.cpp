@@ -32,20 +32,6 @@ std::string* Member(SectionTrace* trace, std::string SectionTrace::*member) {
     return trace ? &(trace->*member) : nullptr;
 }
 
-void BuildAndCentre(const DesignInput& input, SectionModel& model, SectionTrace* trace) {
-    const Real t = input.thickness;
-    model.outline = BuildSectionOutline(input);
-    ComputeAreaAndCentroid(model.outline, t, model.properties);
-    {
-        TraceText geom1(Member(trace, &SectionTrace::geom1));
-        if (geom1.stream()) WriteOutlineTrace(model.outline, model.outline.wallCount, *geom1.stream());
-    }
-    ShiftToCentroid(model.outline, model.properties);
-    ComputeOuterBox(model.outline, t, model.properties);
-    TraceText geom2(Member(trace, &SectionTrace::geom2));
-    if (geom2.stream()) WriteOutlineTrace(model.outline, model.outline.wallCountExtended, *geom2.stream());
-}
-
 }  // namespace
 
 Real SheetShearStiffness(const DesignInput& input) {
@@ -75,7 +61,11 @@ Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& m
     SectionOutline& outline = model.outline;
     SectionProperties& props = model.properties;
 
-    BuildAndCentre(input, model, trace);
+    {
+        TraceText geom1(Member(trace, &SectionTrace::geom1));
+        TraceText geom2(Member(trace, &SectionTrace::geom2));
+        CentreSection(input, outline, props, geom1.stream(), geom2.stream());
+    }
     {
         TraceText sztypas(Member(trace, &SectionTrace::sztypas));
         model.freeFlange = ComputeFreeFlange(outline, input, sztypas.stream());
@@ -89,16 +79,11 @@ Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& m
     }
     {
         TraceText rxry(Member(trace, &SectionTrace::rxry));
-        ComputeSecondMoments(outline, t, props, rxry.stream());
+        if (Step completed = CompleteGrossSection(outline, t, props, rxry.stream()); !completed.ok()) {
+            model.status = SectionStepStatus::WrongOrientation;
+            return completed;
+        }
     }
-    if (Step oriented = CheckOrientation(outline, props); !oriented.ok()) {
-        model.status = SectionStepStatus::WrongOrientation;
-        return oriented;
-    }
-    ComputePrincipalAngle(props);
-    ComputeShearCentreAndWarping(outline, t, props);
-    ComputeRadiiOfGyration(input.shapeCode, props);
-    WidenDrawingBoxByShearCentre(props);
 
     FindStiffenerGroups(outline, model.stiffeners, model.notionalWidths);
     {

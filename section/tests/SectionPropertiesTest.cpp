@@ -171,7 +171,7 @@ TEST(gross_properties, shift_puts_the_centroid_at_the_origin) {
     ComputeAreaAndCentroid(outline, in.thickness, props);
     const SectionProperties construction = props;
     ShiftToCentroid(outline, props);
-    for (int w = 1; w <= outline.wallCount; ++w) EXPECT_FLOAT_EQ(outline.wallThickness[w], in.thickness);
+    EXPECT_FLOAT_EQ(outline.t, in.thickness);
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_FLOAT_EQ(props.actionCentroidX[slot], construction.centroidX);
         EXPECT_FLOAT_EQ(props.actionCentroidY[slot], construction.centroidY);

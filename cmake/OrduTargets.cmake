@@ -54,41 +54,26 @@ function(ordu_benchmark)
   target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} ordu_warnings benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# ordu_fuzz_test(NAME <name> SOURCES <files...> CORPUS <seed folder> SECONDS <n>
-#                MAX_LEN <bytes> TIMEOUT <ctest seconds> [INPUT_TIMEOUT <seconds>]
-#                [NO_LEAK_CHECK] [FLAGS <compiler flags...>]
-#                [INCLUDES_OF <targets...>] [LIBS <link items...>])
-# Builds <name>_fuzzer with clang++ and libFuzzer straight from the given
-# sources (target <name>_fuzz) and, with tests on, runs it for SECONDS as the
-# ctest <name>_fuzz_brief (label fuzz), growing a working corpus in the build
-# folder from the seed corpus. INCLUDES_OF adds the include folders of those
-# targets; NO_LEAK_CHECK is for code whose libraries keep allocations for the
-# life of the process.
-find_program(ORDU_CLANGXX NAMES clang++ clang++-14 clang++-15 clang++-16)
+# ordu_fuzz_test(NAME <name> SOURCES <files...> LIBS <targets...> CORPUS <seed folder>
+#                SECONDS <n> MAX_LEN <bytes> TIMEOUT <ctest seconds> [INPUT_TIMEOUT <seconds>]
+#                [NO_LEAK_CHECK])
+# Only in a build folder configured with ORDU_FUZZ=ON (clang, see the top
+# CMakeLists.txt): builds <name>_fuzzer from SOURCES linked with the project's
+# libraries LIBS, which that folder compiles with the fuzzer's instrumentation
+# and the sanitizers, and runs it for SECONDS as the ctest <name>_fuzz_brief
+# (label fuzz), growing a working corpus in the build folder from the seed
+# corpus. NO_LEAK_CHECK is for code whose libraries keep allocations for the
+# life of the process. The target ordu_fuzzers builds every fuzzer.
 function(ordu_fuzz_test)
   cmake_parse_arguments(F "NO_LEAK_CHECK" "NAME;CORPUS;SECONDS;MAX_LEN;TIMEOUT;INPUT_TIMEOUT"
-                        "SOURCES;FLAGS;INCLUDES_OF;LIBS" ${ARGN})
-  if(NOT ORDU_CLANGXX OR NOT (ORDU_BUILD_TESTS OR ORDU_BUILD_FUZZERS))
+                        "SOURCES;LIBS" ${ARGN})
+  if(NOT ORDU_FUZZ)
     return()
   endif()
-  set(binary ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}_fuzzer)
-  set(includes)
-  foreach(target IN LISTS F_INCLUDES_OF)
-    list(APPEND includes "-I$<JOIN:$<TARGET_PROPERTY:${target},INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
-  endforeach()
-  add_custom_command(
-    OUTPUT ${binary}
-    COMMAND ${ORDU_CLANGXX} -std=c++20 -O1 -g ${F_FLAGS} -fsanitize=fuzzer,address,undefined
-            -fno-sanitize-recover=undefined -I${CMAKE_SOURCE_DIR} ${includes}
-            ${F_SOURCES} ${F_LIBS} -o ${binary}
-    DEPENDS ${F_SOURCES}
-    COMMENT "Building the ${F_NAME} fuzzer with ${ORDU_CLANGXX}"
-    COMMAND_EXPAND_LISTS
-    VERBATIM)
-  add_custom_target(${F_NAME}_fuzz ALL DEPENDS ${binary})
-  if(NOT ORDU_BUILD_TESTS)
-    return()
-  endif()
+  add_executable(${F_NAME}_fuzzer ${F_SOURCES})
+  target_link_libraries(${F_NAME}_fuzzer PRIVATE ${F_LIBS} ordu_warnings)
+  target_link_options(${F_NAME}_fuzzer PRIVATE -fsanitize=fuzzer)
+  add_dependencies(ordu_fuzzers ${F_NAME}_fuzzer)
   set(run_options)
   if(F_INPUT_TIMEOUT)
     list(APPEND run_options -DINPUT_TIMEOUT=${F_INPUT_TIMEOUT})
@@ -97,8 +82,9 @@ function(ordu_fuzz_test)
     list(APPEND run_options -DNO_LEAK_CHECK=ON)
   endif()
   add_test(NAME ${F_NAME}_fuzz_brief
-           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${F_NAME}_fuzz
-                   -DFUZZER=${binary} -DWORK_CORPUS=${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}_fuzz_corpus
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${F_NAME}_fuzzer
+                   -DFUZZER=$<TARGET_FILE:${F_NAME}_fuzzer>
+                   -DWORK_CORPUS=${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}_fuzz_corpus
                    -DSEED_CORPUS=${F_CORPUS} -DSECONDS=${F_SECONDS} -DMAX_LEN=${F_MAX_LEN} ${run_options}
                    -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)
   set_tests_properties(${F_NAME}_fuzz_brief PROPERTIES TIMEOUT ${F_TIMEOUT} LABELS fuzz)

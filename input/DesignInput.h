@@ -24,7 +24,7 @@ enum class ShapeCode : std::int16_t {
 // the code of a stored number, whatever it is.
 constexpr std::int16_t ShapeNumber(ShapeCode code) { return static_cast<std::int16_t>(code); }
 constexpr ShapeCode ShapeOfNumber(std::int16_t number) { return static_cast<ShapeCode>(number); }
-// Writes the number (test messages, traces).
+// Writes the number (the tests' failure messages).
 std::ostream& operator<<(std::ostream& out, ShapeCode code);
 
 // The four offered shapes in the order of the shape selector (items 1..4).

@@ -71,10 +71,14 @@ struct SymmetricCut {
 // The walk goes down the web at most to its middle wall. A channel's part may
 // end in the corner under its flange; the sigma's, cut at a third of h - t,
 // in the bends of its stiffener but never in the corner above its web.
-SymmetricCut CutOf(const ShapeTraits& walls) {
-    if (walls.hasWebStiffener()) return {0.3333f, walls.webMiddle(), walls.web.first, walls.upperLip};
-    return {0.3f, walls.webMiddle(), walls.upperFlange, walls.upperLip};
+SymmetricCut CutOf(ShapeCode shape) {
+    const ShapeTraits& s = *FindShapeTraits(shape);
+    if (shape == ShapeCode::Sigma) return {0.3333f, s.webMiddle(), s.web.first, s.upperLip};
+    return {0.3f, s.webMiddle(), s.upperFlange, s.upperLip};
 }
+
+// The walls of the lipped Z.
+constexpr const ShapeTraits& kZed = *FindShapeTraits(ShapeCode::LippedZ);
 
 // The upper flange part of the channels and the sigma: walls from the first
 // lip down to the level d, the web (or the sigma stiffener) cut there.
@@ -109,8 +113,9 @@ FlangePart CutUpperPart(const SectionOutline& outline, const SymmetricCut& cut, 
     return part;
 }
 
-FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const SymmetricCut& cut,
-                                     const DesignInput& input, std::ostream* trace) {
+FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const DesignInput& input,
+                                     std::ostream* trace) {
+    const SymmetricCut cut = CutOf(outline.shapeCode);
     const Real t = input.thickness;
     const Real d = cut.levelFactor * (input.dimH - t);
     const FlangePart part = CutUpperPart(outline, cut, d);
@@ -131,10 +136,10 @@ FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const Symmet
 
 // The Z's upper part: from the upper lip's free edge to the web, the web
 // ending at dUp.
-FlangePart ZUpperPart(const SectionOutline& outline, const ShapeTraits& walls, Real dUp) {
+FlangePart ZUpperPart(const SectionOutline& outline, Real dUp) {
     FlangePart part;
     part.segments.reserve(64);
-    for (int w = walls.upperEdge(); w <= walls.web.last; ++w) {
+    for (int w = kZed.upperEdge(); w <= kZed.web.last; ++w) {
         const OutlineWall& wall = outline.walls[w];
         if (!wall.isArc()) {
             const Real y2 = std::max({wall.y2(), Real(0), dUp});
@@ -149,10 +154,10 @@ FlangePart ZUpperPart(const SectionOutline& outline, const ShapeTraits& walls, R
 
 // The Z's lower part: from the lower lip's free edge back to the web, the web
 // starting at dLo; arcs are taken from the start of the wall after them.
-FlangePart ZLowerPart(const SectionOutline& outline, const ShapeTraits& walls, Real dLo) {
+FlangePart ZLowerPart(const SectionOutline& outline, Real dLo) {
     FlangePart part;
     part.segments.reserve(64);
-    for (int w = walls.lowerEdge(); w >= walls.web.first; --w) {
+    for (int w = kZed.lowerEdge(); w >= kZed.web.first; --w) {
         const OutlineWall& wall = outline.walls[w];
         if (!wall.isArc()) {
             const Real y1 = std::min({wall.y1(), Real(0), dLo});
@@ -165,30 +170,30 @@ FlangePart ZLowerPart(const SectionOutline& outline, const ShapeTraits& walls, R
     return part;
 }
 
-FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const ShapeTraits& walls,
-                                   const DesignInput& input, std::ostream* trace) {
+FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignInput& input,
+                                   std::ostream* trace) {
     const Real t = input.thickness;
-    const Real yMid = (outline.walls[walls.upperFlange].y1() + outline.walls[walls.lowerFlange].y1()) / 2;
+    const Real yMid = (outline.walls[kZed.upperFlange].y1() + outline.walls[kZed.lowerFlange].y1()) / 2;
     const Real reach = 0.3f * (input.dimH - t);
     FreeFlangeValues v;
 
-    const FlangePart upper = ZUpperPart(outline, walls, yMid + reach);
+    const FlangePart upper = ZUpperPart(outline, yMid + reach);
     const AreaAndAxis upperArea = IntegrateArea(upper, t, trace);
     if (trace) *trace << "polozenie osi zf (góra) " << upperArea.axis << '\n';
     v.freeFlangeA2 = upperArea.area;
     v.freeFlangeI2 = IntegrateSecondMoment(upper, t, upperArea.axis, trace);
-    const Real eUp = std::fabs(outline.walls[walls.upperLip].x1() - upperArea.axis);
+    const Real eUp = std::fabs(outline.walls[kZed.upperLip].x1() - upperArea.axis);
     v.freeFlangeW1 = eUp > 0 ? v.freeFlangeI2 / eUp : 0;
     if (trace) *trace << "Mniejszy wskaźnik absolutnie górnego pasa: " << v.freeFlangeW1 << '\n';
 
-    const FlangePart lower = ZLowerPart(outline, walls, yMid - reach);
+    const FlangePart lower = ZLowerPart(outline, yMid - reach);
     const AreaAndAxis lowerArea = IntegrateArea(lower, t, trace);
     if (trace) *trace << "polozenie osi zf (dół) " << lowerArea.axis << '\n';
     v.freeFlangeA = lowerArea.area;
     v.freeFlangeI = IntegrateSecondMoment(lower, t, lowerArea.axis, trace);
     // The extreme fibre is the free edge of the lip: the end of its wall, which
     // lies farther out than its start whenever the lip is inclined.
-    const OutlineWall& lip = outline.walls[walls.lowerLip];
+    const OutlineWall& lip = outline.walls[kZed.lowerLip];
     const Real eLo = std::max(std::fabs(lip.x1() - lowerArea.axis), std::fabs(lip.x2() - lowerArea.axis));
     v.freeFlangeW2 = eLo > 0 ? v.freeFlangeI / eLo : 0;
     if (trace) *trace << "Mniejszy wskaźnik absolutnie dolnego pasa: " << v.freeFlangeW2 << '\n';
@@ -199,13 +204,16 @@ FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const ShapeTra
 
 FreeFlangeValues ComputeFreeFlange(const SectionOutline& outline, const DesignInput& input,
                                    std::ostream* trace) {
-    const ShapeTraits* walls = FindShapeTraits(outline.shapeCode);
-    if (!walls) return {};
-    if (outline.shapeCode == ShapeCode::LippedZ) {
-        if (outline.wallCount < walls->lowerEdge()) return {};
-        return LippedZFreeFlange(outline, *walls, input, trace);
+    switch (outline.shapeCode) {
+    case ShapeCode::LippedChannel:
+    case ShapeCode::DoubleLipChannel:
+    case ShapeCode::Sigma:
+        if (outline.wallCount < CutOf(outline.shapeCode).lastWall) return {};
+        return SymmetricFreeFlange(outline, input, trace);
+    case ShapeCode::LippedZ:
+        if (outline.wallCount < kZed.wallCount) return {};
+        return LippedZFreeFlange(outline, input, trace);
+    default:
+        return {};
     }
-    const SymmetricCut cut = CutOf(*walls);
-    if (outline.wallCount < cut.lastWall) return {};
-    return SymmetricFreeFlange(outline, cut, input, trace);
 }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # One entry point for setting up, building, running and testing.
 #   tools/ordu.sh example   install what is missing, build, run the example design
-#   tools/ordu.sh test      install what is missing, build, run every test
+#   tools/ordu.sh test      install what is missing, build (warnings are errors),
+#                           build the fuzzers, run every test
 #   tools/ordu.sh build     build only (packages must be there)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${ORDU_BUILD_DIR:-$here/build}"
+# The fuzzers come from a build folder of their own, compiled with clang and
+# the sanitizers (ORDU_FUZZ in CMakeLists.txt).
+fuzz="$build/fuzz"
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -32,8 +36,14 @@ install_missing() {
 }
 
 build_all() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$build"
+}
+
+build_fuzzers() {
+  cmake -S "$here" -B "$fuzz" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DORDU_FUZZ=ON "$@" >/dev/null
+  cmake --build "$fuzz" --target ordu_fuzzers
 }
 
 # The shipped example design in a fresh program folder: ordu-batch copies the
@@ -58,11 +68,12 @@ run_example() {
 run_tests() {
   export QT_QPA_PLATFORM=offscreen
   ctest --test-dir "$build" --output-on-failure -j2
+  ctest --test-dir "$fuzz" --output-on-failure -j2
 }
 
 case "${1:-}" in
   example) shift; install_missing; build_all; run_example "$@" ;;
-  test) install_missing; build_all; run_tests ;;
+  test) install_missing; build_all -DORDU_WERROR=ON; build_fuzzers -DORDU_WERROR=ON; run_tests ;;
   build) build_all ;;
   deps) install_missing ;;
   *) echo "usage: $0 example|test|build|deps" >&2; exit 2 ;;

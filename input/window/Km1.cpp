@@ -198,7 +198,9 @@ QWidget* Km1::buildGeneralTab() {
     for (const auto& [code, caption] : languages) {
         auto* button = option(Indexed("Jezyk", code), caption, language);
         languageLayout->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this, code] { selectLanguage(code); });
+        // A structured binding is captured through a copy: C++20 allows the
+        // binding itself, but not every compiler in use does yet.
+        connect(button, &QRadioButton::clicked, this, [this, languageCode = code] { selectLanguage(languageCode); });
         if (code == 3 || code == 4) {  // offered later; kept hidden
             button->setVisible(false);
             button->setEnabled(false);

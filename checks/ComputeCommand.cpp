@@ -21,8 +21,7 @@ void AppendTrace(ComputeFiles& files, const EffectiveSectionTrace& trace) {
     AppendTraceText(files.grubosci, trace.grubosci);
 }
 
-void RecordRho(RhoTable& rho, int action, const SectionOutline& outline,
-               const EffectiveSectionResult& r) {
+void RecordRho(RhoTable& rho, int action, const SectionOutline& outline, const EffectiveSectionResult& r) {
     for (int k = 1; k <= outline.wallCount && k <= MaxRhoWalls; ++k)
         rho.at(action, k) = outline.walls[k].isArc() ? Real(1) : r.plates[k].width.rho;
 }
@@ -115,8 +114,7 @@ Step RunCheck(const CheckContext& cx, int u) {
     const Real dy = compressed ? sections.compression.dy : Real(0);
     c.AeffN = compressed ? sections.compression.area : grossArea;
     RecordRho(rec.rho, 1, outline, sections.compression);
-    files.wyniki.push_back("Efektywne pole przekroju dla ściskania: " + FormatDot(c.AeffN, "#####0.0") +
-                           " mm2");
+    files.wyniki.push_back("Efektywne pole przekroju dla ściskania: " + FormatDot(c.AeffN, "#####0.0") + " mm2");
     files.wyniki.push_back("Przesunięcie środka ciężkości: delta x = " + FormatDot(dx, "##0.0") +
                            ",  delta y = " + FormatDot(dy, "##0.0") + " mm");
     const CorrectedMoments corrected = CorrectMoments(c.NEd, c.MxEd, c.MyEd, dx, dy);
@@ -169,8 +167,7 @@ Step RunCheck(const CheckContext& cx, int u) {
 CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Real dx, Real dy) {
     const Real mx = momentX - axialForce * dy;
     const Real my = momentY + axialForce * dx;
-    return {std::fabs(mx) < std::fabs(momentX) ? momentX : mx,
-            std::fabs(my) < std::fabs(momentY) ? momentY : my};
+    return {std::fabs(mx) < std::fabs(momentX) ? momentX : mx, std::fabs(my) < std::fabs(momentY) ? momentY : my};
 }
 
 Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record) {
@@ -214,8 +211,7 @@ Step PrepareChecks(const DesignInput& input, const SectionModel& model, const No
     const ReportTextLookup reportText =
         env.reportText ? env.reportText : ReportTextLookup([](int) { return std::string(); });
     const SchemeSectionValues sectionValues = SchemeSectionValuesOf(model.outline, model.properties);
-    return ConfirmMomentsAndFormActions(input, record.normalLoad, sectionValues, reportText, results, ui,
-                                        env.locale);
+    return ConfirmMomentsAndFormActions(input, record.normalLoad, sectionValues, reportText, results, ui, env.locale);
 }
 
 }  // namespace
@@ -235,8 +231,7 @@ ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, 
 
     record.files.opened = true;
     outcome.run = RunChecks(input, model, record);
-    if (outcome.run.ok())
-        outcome.run = RunSupportChecks(input, record.results, record.supports, ui, env.locale);
+    if (outcome.run.ok()) outcome.run = RunSupportChecks(input, record.results, record.supports, ui, env.locale);
     if (!env.writeFiles) return outcome;
     outcome.summaryError = WriteSummaryFile(record.files, env.programFolder);
     if (!outcome.summaryError.empty()) outcome.fileErrors.push_back(outcome.summaryError);

@@ -54,12 +54,12 @@ struct CheckSections {
 // every run overwrites it.
 struct ComputeRecord {
     DesignResults results;
-    SupportCheckResults supports;     // support windows, checks 1..6
+    SupportCheckResults supports;  // support windows, checks 1..6
     PerCheck<CheckSections> sections;
-    RhoTable rho;                     // rho per action and wall of the last check
-    OneBased<Real, 6> normalLoad;     // q_z per check [kN/m]
-    Real epsilon = 1;                 // sqrt(235 / fyb)
-    ComputeFiles files;               // the texts of the seven files
+    RhoTable rho;                  // rho per action and wall of the last check
+    OneBased<Real, 6> normalLoad;  // q_z per check [kN/m]
+    Real epsilon = 1;              // sqrt(235 / fyb)
+    ComputeFiles files;            // the texts of the seven files
 };
 
 // How a run ended: done (every check ran; the shell opens the results
@@ -83,8 +83,7 @@ inline constexpr const char* kSummaryNotWrittenCaption = "UWAGA";
 void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome);
 
 // Texts of the run's own stops besides the slenderness messages.
-inline constexpr const char* kSectionNotReadyText =
-    "Brak obliczonego przekroju - zatwierdź dane przyciskiem Akceptuj";
+inline constexpr const char* kSectionNotReadyText = "Brak obliczonego przekroju - zatwierdź dane przyciskiem Akceptuj";
 inline constexpr const char* kSectionNotReadyCaption = "UWAGA";
 
 // The moments corrected for the shift (dx, dy) [mm] of the effective

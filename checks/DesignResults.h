@@ -20,21 +20,20 @@
 
 inline constexpr int MaxCheckCount = 6;
 
-template <typename T>
-using PerCheck = OneBased<T, MaxCheckCount>;  // checks u = 1..MaxCheckCount
+template <typename T> using PerCheck = OneBased<T, MaxCheckCount>;  // checks u = 1..MaxCheckCount
 
 // The static-scheme values of one check, held beside the check results for
 // the report, the restraint, the stability and the support check.
 struct SchemeActions {
-    Real MomentStart = 0;       // moment over the first support of the span [kNm]
-    Real MomentSpan = 0;        // largest moment in the span [kNm]
-    Real MomentEnd = 0;         // moment over the second support of the span [kNm]
-    Real LoadEccentricity = 0;  // e of the suction load on the flange [mm]
-    Real EndMomentRatio = 0;    // psi, ratio of the end moments, |psi| <= 1 [-]
+    Real MomentStart = 0;             // moment over the first support of the span [kNm]
+    Real MomentSpan = 0;              // largest moment in the span [kNm]
+    Real MomentEnd = 0;               // moment over the second support of the span [kNm]
+    Real LoadEccentricity = 0;        // e of the suction load on the flange [mm]
+    Real EndMomentRatio = 0;          // psi, ratio of the end moments, |psi| <= 1 [-]
     Real EquivalentMomentFactor = 0;  // C_m of the moment diagram [-]
     Real SecondMomentFactor = 0;      // second diagram factor, always 1 [-]
-    Real SupportMoment = 0;     // M_y,Ed offered to the support check [kNm]
-    Real SupportReaction = 0;   // F_Ed offered to the support check, >= 0 [kN]
+    Real SupportMoment = 0;           // M_y,Ed offered to the support check [kNm]
+    Real SupportReaction = 0;         // F_Ed offered to the support check, >= 0 [kN]
 
     friend bool operator==(const SchemeActions&, const SchemeActions&) = default;
 };
@@ -47,9 +46,9 @@ struct CheckResult {
     // " 1" or " 2": which support moment governs a support check.
     std::string GoverningSupport;
 
-    Real NEd = 0;    // axial force, N < 0 compression [N]
-    Real MxEd = 0;   // design moment about the major (x) axis [Nmm]
-    Real MyEd = 0;   // design moment about the minor (y) axis [Nmm]
+    Real NEd = 0;   // axial force, N < 0 compression [N]
+    Real MxEd = 0;  // design moment about the major (x) axis [Nmm]
+    Real MyEd = 0;  // design moment about the minor (y) axis [Nmm]
 
     Real AeffN = 0;    // effective area under compression; A when N >= 0 [mm²]
     Real AeffMx = 0;   // effective area under major-axis bending [mm²]
@@ -82,10 +81,10 @@ struct CheckResult {
     Real LfzAxial = -1;  // l_fz under axial compression; -1 = not computed [mm]
     Real Ifz = 0;        // radius of gyration of the free flange [mm]
 
-    Real LambdaBarX = 0, PhiX = 0, ChiX = 0;  // flexural buckling, major axis
-    Real LambdaBarZ = 0, PhiZ = 0, ChiZ = 0;  // free flange with flange-and-web i
-    Real LambdaBarFz = 0, ChiFz = 0;          // free flange, curve b
-    Real LambdaBarLT = 0, PhiLT = 0, ChiLT = 0;  // lateral-torsional, free flange
+    Real LambdaBarX = 0, PhiX = 0, ChiX = 0;              // flexural buckling, major axis
+    Real LambdaBarZ = 0, PhiZ = 0, ChiZ = 0;              // free flange with flange-and-web i
+    Real LambdaBarFz = 0, ChiFz = 0;                      // free flange, curve b
+    Real LambdaBarLT = 0, PhiLT = 0, ChiLT = 0;           // lateral-torsional, free flange
     Real LambdaBarAxial = 0, PhiAxial = 0, ChiAxial = 0;  // on elastic foundation, N < 0
 
     Real Kyy = 0;      // interaction factor k_yy (N < 0 only) [-]

@@ -97,10 +97,10 @@ Picture BearingDrawing(Size size) {
     Picture p;
     p.frame = size;
     const double w = size.width, h = size.height;
-    const double left = w * 0.14;     // member end
+    const double left = w * 0.14;      // member end
     const double right = w - 1 - 4.0;  // the purlin runs on
-    const double top = h * 0.22;      // upper flange
-    const double bottom = h * 0.58;   // lower flange
+    const double top = h * 0.22;       // upper flange
+    const double bottom = h * 0.58;    // lower flange
     const double lip = (bottom - top) * 0.12;
     const double c = w * 0.22, s = w * 0.36;
     const double supportLeft = left + c, supportRight = supportLeft + s;

@@ -59,8 +59,8 @@ void TraceSigmaFrame(std::ostringstream& out, const SigmaFrame& frame, const Fra
                      const PairCriticalStresses& cr) {
     out << "Profil sigma: y2SC " << FormatDot(frame.a, "####0.00") << "  hw " << FormatDot(frame.hw, "####0.00")
         << "  b1 " << FormatDot(frame.b1, "####0.00") << "  D " << FormatDot(frame.D, "#######0.0") << '\n';
-    out << "Współczynniki k1x,k2x: " << FormatDot(flex.f11, "##0.000000") << "  "
-        << FormatDot(flex.f22, "##0.000000") << '\n';
+    out << "Współczynniki k1x,k2x: " << FormatDot(flex.f11, "##0.000000") << "  " << FormatDot(flex.f22, "##0.000000")
+        << '\n';
     out << "Współczynniki k1c,k2c: " << FormatDot(flex.f12, "##0.000000") << "  " << FormatDot(frame.kf, "##0.000")
         << "  " << FormatDot(frame.kw, "##0.000") << '\n';
     out << "Współczynniki Kc...: " << FormatDot(cr.edgeHalfWave, "#####0.0") << "  "
@@ -70,8 +70,8 @@ void TraceSigmaFrame(std::ostringstream& out, const SigmaFrame& frame, const Fra
 // The sigma's pairs: stiffeners 1 (upper edge) and 2 (upper web half), 4
 // (lower edge) and 3 (lower web half). Writes sigmaCr of all four; false when
 // the coupled model has no real root.
-bool SigmaCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad& load,
-                           StiffenerStates& st, std::ostringstream* wsp, std::ostringstream* gr) {
+bool SigmaCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad& load, StiffenerStates& st,
+                           std::ostringstream* wsp, std::ostringstream* gr) {
     if (st.count < 4) return true;
     const SectionOutline& o = in.model->outline;
     const Real t = o.t;
@@ -110,10 +110,10 @@ bool SigmaCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad&
         s.sigmaCr = inPair && s.sigma < 0 ? (isEdge ? sigEdge : sigWeb) : kNoBucklingStress;
     }
     if (gr) {
-        *gr << "Lambda z kreska_1 " << FormatDot(std::sqrt(in.fyb / edge.sigmaCr), "##0.000")
-            << "  Lambda z kreska_2 " << FormatDot(std::sqrt(in.fyb / web.sigmaCr), "##0.000") << '\n'
-            << "sig1cr " << FormatDot(edge.sigmaCr, "######0.00") << "  sig2cr "
-            << FormatDot(web.sigmaCr, "######0.00") << '\n';
+        *gr << "Lambda z kreska_1 " << FormatDot(std::sqrt(in.fyb / edge.sigmaCr), "##0.000") << "  Lambda z kreska_2 "
+            << FormatDot(std::sqrt(in.fyb / web.sigmaCr), "##0.000") << '\n'
+            << "sig1cr " << FormatDot(edge.sigmaCr, "######0.00") << "  sig2cr " << FormatDot(web.sigmaCr, "######0.00")
+            << '\n';
     }
     return true;
 }
@@ -129,8 +129,8 @@ bool EdgeCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad& 
     s1.K = k.K1;
     s2.K = k.K2;
     if (wsp) {
-        *wsp << "Sila " << (load.bending ? 2 : 1) << "   K1 = " << FormatDot(k.K1, "###0.0000") << "    K2 = "
-             << FormatDot(k.K2, "###0.0000") << '\n';
+        *wsp << "Sila " << (load.bending ? 2 : 1) << "   K1 = " << FormatDot(k.K1, "###0.0000")
+             << "    K2 = " << FormatDot(k.K2, "###0.0000") << '\n';
     }
     for (StiffenerState* s : {&s1, &s2}) s->sigmaCr = SingleStiffenerCriticalStress(s->K, s->Is, s->As);
     return true;
@@ -194,8 +194,8 @@ Real StiffenerReducedThickness(Real chiD, Real t, Real sigmaRef, Real sigmaS, in
     return std::min(ts, t);
 }
 
-StiffenerState MeasureStiffener(const SectionOutline& outline, int firstWall, int lastWall,
-                                const WallPieces& pieces, Real t, Real webX) {
+StiffenerState MeasureStiffener(const SectionOutline& outline, int firstWall, int lastWall, const WallPieces& pieces,
+                                Real t, Real webX) {
     StiffenerState s;
     s.firstWall = firstWall;
     s.lastWall = lastWall;
@@ -229,8 +229,8 @@ StiffenerState MeasureStiffener(const SectionOutline& outline, int firstWall, in
     s.xs = s.As != 0 ? sx / s.As : 0;
     s.ys = s.As != 0 ? sy / s.As : 0;
     forEachPart([&](const EffectivePart& p) {
-        Oblicz10(p.from.x - s.xs, p.from.y - s.ys, p.to.x - s.xs, p.to.y - s.ys, p.theta,
-                 static_cast<Real>(p.sign), p.t, s.Ix, s.Iy, s.Ixy);
+        Oblicz10(p.from.x - s.xs, p.from.y - s.ys, p.to.x - s.xs, p.to.y - s.ys, p.theta, static_cast<Real>(p.sign),
+                 p.t, s.Ix, s.Iy, s.Ixy);
     });
     s.theta = ElementDirection(outline, s.element);
     const Real c2 = std::cos(2 * s.theta), s2 = std::sin(2 * s.theta);
@@ -274,8 +274,8 @@ Step AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces
             StiffenerState& s = st.items[j];
             Reduce(s, t, ref, in);
             if (!tracing) continue;
-            gr << "Usztywnienie " << j << "  naprężenie " << FormatDot(s.sigma, "#####0.00") << "  napr. max.:"
-               << FormatDot(ref, "#####0.00") << '\n'
+            gr << "Usztywnienie " << j << "  naprężenie " << FormatDot(s.sigma, "#####0.00")
+               << "  napr. max.:" << FormatDot(ref, "#####0.00") << '\n'
                << "Kappa_d " << FormatDot(s.chiD, "0.0000") << '\n';
         }
     }

@@ -25,32 +25,30 @@ struct EdgeSprings {
     Real K1 = 0;
     Real K2 = 0;
 };
-EdgeSprings EdgeStiffenerSprings(Real t, Real hw, Real b1, Real b2, Real As1, Real As2,
-                                 bool compression);
+EdgeSprings EdgeStiffenerSprings(Real t, Real hw, Real b1, Real b2, Real As1, Real As2, bool compression);
 
 // Reduced thickness of a compressed stiffener: chi_d t |sigma_ref| / |sigma_s|,
 // times fyb / |sigma_ref| in stressLimitMode 2 when |sigma_ref| < fyb, never
 // above t; a result that is not a non-negative number gives t. A stiffener
 // that is not compressed (sigma_s >= 0) keeps t.
-Real StiffenerReducedThickness(Real chiD, Real t, Real sigmaRef, Real sigmaS, int stressLimitMode,
-                               Real fyb);
+Real StiffenerReducedThickness(Real chiD, Real t, Real sigmaRef, Real sigmaS, int stressLimitMode, Real fyb);
 
 // Area, centroid, second moments, I_s and b of the stiffener of walls
 // first..last with full thickness t: its walls by their effective pieces,
 // plus the adjoining piece of the flange (piece 1 of the wall after it, piece
 // 2 of the wall before it) when there is one. webX is the x coordinate of
 // the web mid-line.
-StiffenerState MeasureStiffener(const SectionOutline& outline, int firstWall, int lastWall,
-                                const WallPieces& pieces, Real t, Real webX);
+StiffenerState MeasureStiffener(const SectionOutline& outline, int firstWall, int lastWall, const WallPieces& pieces,
+                                Real t, Real webX);
 
 // The stresses the stiffener analysis works with in one pass.
 struct StiffenerLoad {
     bool bending = false;
-    Real axialForce = 0;    // compression: N [N] and A_eff of the previous pass [mm²]
+    Real axialForce = 0;  // compression: N [N] and A_eff of the previous pass [mm²]
     Real previousArea = 0;
-    Real momentX = 0;       // bending: MxCorr [Nmm] with the working values of the pass
+    Real momentX = 0;  // bending: MxCorr [Nmm] with the working values of the pass
     BendingWorkingValues working;
-    Real sigmaMax = 0;      // bending: largest absolute end stress of the pass
+    Real sigmaMax = 0;  // bending: largest absolute end stress of the pass
 };
 
 // The stiffener analysis of one pass: properties of every stiffener, the
@@ -60,6 +58,5 @@ struct StiffenerLoad {
 // critical stresses from the coupled model of SigmaStiffeners.h. A stop
 // when that model found no real root: the caller stops like at every other
 // stop.
-Step AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces,
-                       const StiffenerLoad& load, StiffenerStates& states, WallThickness& tRed,
-                       EffectiveSectionTrace* trace);
+Step AnalyseStiffeners(const EffectiveSectionInput& in, const WallPieces& pieces, const StiffenerLoad& load,
+                       StiffenerStates& states, WallThickness& tRed, EffectiveSectionTrace* trace);

@@ -47,8 +47,8 @@ void TracePlate(std::ostringstream& out, int k, const PlateResult& r) {
 }
 
 // Area and shift of the effective section of one pass, with a line per wall.
-AreaSums Integrate(const SectionOutline& o, const WallPieces& pieces, const WallThickness& tRed,
-                   const char* label, std::ostringstream* out) {
+AreaSums Integrate(const SectionOutline& o, const WallPieces& pieces, const WallThickness& tRed, const char* label,
+                   std::ostringstream* out) {
     AreaSums sums;
     for (int k = 1; k <= o.wallCount; ++k) {
         Real wallArea = 0;
@@ -132,12 +132,12 @@ void Oblicz10(Real x1, Real y1, Real x2, Real y2, Real theta, Real m, Real t, Re
     Ixy += (own * s * c + L * xc * yc) * t;
 }
 
-SecondMoments EffectiveSecondMoments(const SectionOutline& outline, const WallPieces& pieces,
-                                     const WallThickness& tRed, Real cx, Real cy) {
+SecondMoments EffectiveSecondMoments(const SectionOutline& outline, const WallPieces& pieces, const WallThickness& tRed,
+                                     Real cx, Real cy) {
     SecondMoments m;
     ForEachEffectivePart(outline, pieces, tRed, 1, outline.wallCount, [&](const EffectivePart& p) {
-        Oblicz10(p.from.x - cx, p.from.y - cy, p.to.x - cx, p.to.y - cy, p.theta, static_cast<Real>(p.sign), p.t,
-                 m.Ix, m.Iy, m.Ixy);
+        Oblicz10(p.from.x - cx, p.from.y - cy, p.to.x - cx, p.to.y - cy, p.theta, static_cast<Real>(p.sign), p.t, m.Ix,
+                 m.Iy, m.Ixy);
     });
     return m;
 }
@@ -174,7 +174,8 @@ EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axi
         Finish(trace, it);
         return r;
     }
-    const AreaSums sums = Integrate(o, r.pieces, r.tRed, "Obliczenie Pola AA_N element (pierwsza gałąź) ", trace ? &it : nullptr);
+    const AreaSums sums =
+        Integrate(o, r.pieces, r.tRed, "Obliczenie Pola AA_N element (pierwsza gałąź) ", trace ? &it : nullptr);
     r.area = sums.area;
     r.dx = sums.area != 0 ? sums.sx / sums.area : 0;
     r.dy = sums.area != 0 ? sums.sy / sums.area : 0;
@@ -183,7 +184,8 @@ EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axi
     return r;
 }
 
-EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Real axialForce, EffectiveSectionTrace* trace) {
+EffectiveSectionResult CompressionIteration(const EffectiveSectionInput& in, Real axialForce,
+                                            EffectiveSectionTrace* trace) {
     if (!(axialForce < 0)) return FullyEffectiveResult(in);
     EffectiveSectionResult r;
     int passes = 0, made = 0;
@@ -207,9 +209,7 @@ EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX
     const SectionOutline& o = in.model->outline;
     const SubstituteWalls walls = ComputeSubstituteWalls(o);
     const Real det = working.Ix * working.Iy - working.Ixy * working.Ixy;
-    auto stress = [&](OutlinePoint p) {
-        return momentX * ((p.y - working.dy) * working.Iy - p.x * working.Ixy) / det;
-    };
+    auto stress = [&](OutlinePoint p) { return momentX * ((p.y - working.dy) * working.Iy - p.x * working.Ixy) / det; };
     OneBased<Real, MaxOutlineWalls> sigma1, sigma2;
     Real sigmaMax = 0;
     for (int k = 1; k <= o.wallCount; ++k) {
@@ -250,8 +250,8 @@ EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX
     r.Iy = m.Iy;
     r.Ixy = m.Ixy;
     if (trace)
-        it << "Jx_Mx, Jy_Mx, Jxy_Mx, zero: " << FormatDot(m.Ix, "#########0.0") << "  " << FormatDot(m.Iy, "#########0.0")
-       << "  " << FormatDot(m.Ixy, "#########0.0") << "  0\n";
+        it << "Jx_Mx, Jy_Mx, Jxy_Mx, zero: " << FormatDot(m.Ix, "#########0.0") << "  "
+           << FormatDot(m.Iy, "#########0.0") << "  " << FormatDot(m.Ixy, "#########0.0") << "  0\n";
     r.status = IterationStatus::Converged;
     Finish(trace, it);
     return r;

@@ -26,7 +26,7 @@ struct SectionModel;
 inline constexpr int kCompressionMaxPasses = 11;
 inline constexpr Real kCompressionTolerance = 0.01f;  // relative change of A_eff
 inline constexpr int kBendingMaxPasses = 7;
-inline constexpr Real kBendingTolerance = 0.005f;     // relative change of I_x,eff
+inline constexpr Real kBendingTolerance = 0.005f;  // relative change of I_x,eff
 
 // ---- Geometry of the effective parts ------------------------------------
 
@@ -66,16 +66,15 @@ struct EffectivePart {
 // chords of the arcs with thickness tRed of the arc, and the two signed
 // pieces S-A and B-E of every straight wall with the piece thickness above.
 template <typename F>
-void ForEachEffectivePart(const SectionOutline& outline, const WallPieces& pieces,
-                          const WallThickness& tRed, int first, int last, F&& f);
+void ForEachEffectivePart(const SectionOutline& outline, const WallPieces& pieces, const WallThickness& tRed, int first,
+                          int last, F&& f);
 
 struct AreaSums {
     Real area = 0;  // Σ dA (signed pieces) [mm²]
     Real sx = 0;    // Σ x dA [mm³]
     Real sy = 0;    // Σ y dA [mm³]
 };
-AreaSums IntegrateEffectiveArea(const SectionOutline& outline, const WallPieces& pieces,
-                                const WallThickness& tRed);
+AreaSums IntegrateEffectiveArea(const SectionOutline& outline, const WallPieces& pieces, const WallThickness& tRed);
 
 struct SecondMoments {
     Real Ix = 0;
@@ -87,12 +86,11 @@ struct SecondMoments {
 // and multiplicity m (+1 add, -1 subtract) to the three sums:
 // L = m |P1 P2|, Ix += (L yc² + sin²θ L³/12) t, Iy += (L xc² + cos²θ L³/12) t,
 // Ixy += (L³ sinθ cosθ / 12 + L xc yc) t.
-void Oblicz10(Real x1, Real y1, Real x2, Real y2, Real theta, Real m, Real t, Real& Ix, Real& Iy,
-              Real& Ixy);
+void Oblicz10(Real x1, Real y1, Real x2, Real y2, Real theta, Real m, Real t, Real& Ix, Real& Iy, Real& Ixy);
 
 // Second moments of the effective section about the point (cx, cy).
-SecondMoments EffectiveSecondMoments(const SectionOutline& outline, const WallPieces& pieces,
-                                     const WallThickness& tRed, Real cx, Real cy);
+SecondMoments EffectiveSecondMoments(const SectionOutline& outline, const WallPieces& pieces, const WallThickness& tRed,
+                                     Real cx, Real cy);
 
 // ---- Stiffeners of one pass ---------------------------------------------
 
@@ -100,19 +98,19 @@ SecondMoments EffectiveSecondMoments(const SectionOutline& outline, const WallPi
 struct StiffenerState {
     int firstWall = 0;
     int lastWall = 0;
-    int element = 0;     // plate element stiffened: 1 upper flange, 2 web, 3 lower flange
-    Real As = 0;         // area with full thickness, adjoining flange piece included [mm²]
-    Real xs = 0, ys = 0; // centroid [mm]
+    int element = 0;               // plate element stiffened: 1 upper flange, 2 web, 3 lower flange
+    Real As = 0;                   // area with full thickness, adjoining flange piece included [mm²]
+    Real xs = 0, ys = 0;           // centroid [mm]
     Real Ix = 0, Iy = 0, Ixy = 0;  // about the centroid [mm⁴]
-    Real theta = 0;      // direction of the stiffened plate element [rad]
-    Real Is = 0;         // about the axis through the centroid parallel to the element [mm⁴]
-    Real b = 0;          // x distance from the web mid-line to the centroid [mm]
-    Real K = 0;          // spring stiffness [N/mm²] (edge stiffeners of shapes 6, 7, 10)
-    Real sigma = 0;      // stress at the centroid [N/mm²]
-    Real sigmaCr = 0;    // elastic critical stress [N/mm²]; 999999.99 when not compressed
+    Real theta = 0;                // direction of the stiffened plate element [rad]
+    Real Is = 0;                   // about the axis through the centroid parallel to the element [mm⁴]
+    Real b = 0;                    // x distance from the web mid-line to the centroid [mm]
+    Real K = 0;                    // spring stiffness [N/mm²] (edge stiffeners of shapes 6, 7, 10)
+    Real sigma = 0;                // stress at the centroid [N/mm²]
+    Real sigmaCr = 0;              // elastic critical stress [N/mm²]; 999999.99 when not compressed
     Real lambdaD = 0;
     Real chiD = 1;
-    Real ts = 0;         // reduced thickness [mm]
+    Real ts = 0;  // reduced thickness [mm]
 };
 
 struct StiffenerStates {
@@ -126,10 +124,10 @@ struct StiffenerStates {
 // rule options of the design.
 struct EffectiveSectionInput {
     const SectionModel* model = nullptr;
-    Real fyb = 0;              // N/mm²
-    Real epsilon = 1;          // sqrt(235 / fyb)
-    int stressLimitMode = 1;   // 1: sigma_max = fyb; 2: sigma_max below fyb
-    Real dimH = 0;             // outer depth [mm]
+    Real fyb = 0;             // N/mm²
+    Real epsilon = 1;         // sqrt(235 / fyb)
+    int stressLimitMode = 1;  // 1: sigma_max = fyb; 2: sigma_max below fyb
+    Real dimH = 0;            // outer depth [mm]
 };
 
 // Input record of the iterations from the design input and the section step.
@@ -146,25 +144,25 @@ struct EffectiveSectionTrace {
 };
 
 enum class IterationStatus {
-    Converged,      // the stop rule was met
-    PassLimit,      // the last allowed pass ended without meeting it; its values stand
-    NotNeeded,      // N >= 0, or a corrected moment of exactly 0: fully effective
-    Stopped,        // the stiffener analysis stopped the run (stopMessage says why)
+    Converged,  // the stop rule was met
+    PassLimit,  // the last allowed pass ended without meeting it; its values stand
+    NotNeeded,  // N >= 0, or a corrected moment of exactly 0: fully effective
+    Stopped,    // the stiffener analysis stopped the run (stopMessage says why)
 };
 
 // What one iteration leaves for the driver and the report.
 struct EffectiveSectionResult {
     IterationStatus status = IterationStatus::NotNeeded;
     int passes = 0;
-    Real area = 0;       // A_eff [mm²]
-    Real dx = 0;         // shift of the effective centroid from the gross one [mm]
+    Real area = 0;  // A_eff [mm²]
+    Real dx = 0;    // shift of the effective centroid from the gross one [mm]
     Real dy = 0;
-    Real Ix = 0;         // bending only: about the effective centroid [mm⁴]
+    Real Ix = 0;  // bending only: about the effective centroid [mm⁴]
     Real Iy = 0;
     Real Ixy = 0;
-    Real sigmaMax = 0;   // bending only: largest absolute end stress of the last pass
-    WallPieces pieces;   // effective pieces of the last pass
-    WallThickness tRed;  // reduced thickness of every wall in the last pass
+    Real sigmaMax = 0;                              // bending only: largest absolute end stress of the last pass
+    WallPieces pieces;                              // effective pieces of the last pass
+    WallThickness tRed;                             // reduced thickness of every wall in the last pass
     OneBased<PlateResult, MaxOutlineWalls> plates;  // k_sigma, rho, b_eff per straight wall
     StiffenerStates stiffeners;
     Message stopMessage;  // Stopped only: why the run stops
@@ -174,8 +172,8 @@ struct EffectiveSectionResult {
 
 // One pass of the compression iteration for the given previous area (A in
 // the first pass). N < 0 [N].
-EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axialForce,
-                                       Real previousArea, EffectiveSectionTrace* trace = nullptr);
+EffectiveSectionResult CompressionPass(const EffectiveSectionInput& in, Real axialForce, Real previousArea,
+                                       EffectiveSectionTrace* trace = nullptr);
 
 // The compression iteration: passes until |A_eff - A_prev| / A_prev <= 1 %,
 // at most 11. With N >= 0 no iteration: A_eff = A, no shift, status NotNeeded.
@@ -190,8 +188,8 @@ struct BendingWorkingValues {
 };
 
 // One pass of the bending iteration with moment MxCorr [Nmm] about x.
-EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX,
-                                   const BendingWorkingValues& working, EffectiveSectionTrace* trace = nullptr);
+EffectiveSectionResult BendingPass(const EffectiveSectionInput& in, Real momentX, const BendingWorkingValues& working,
+                                   EffectiveSectionTrace* trace = nullptr);
 
 // The bending iteration: passes until |I_x,eff - I_x,working| / I_x,working
 // <= 0.5 %, at most 7; each further pass works with I_x,eff, I_y,eff and
@@ -207,30 +205,27 @@ EffectiveSectionResult BendingIteration(const EffectiveSectionInput& in, Real mo
 // |value - previous| / |previous| <= tolerance (Converged), after maxPasses
 // (PassLimit), or at a stop (Stopped); passes counts the passes made.
 template <typename Pass>
-IterationStatus IterateToTolerance(int maxPasses, Real tolerance, Real start, Pass&& pass,
-                                   int& passes);
+IterationStatus IterateToTolerance(int maxPasses, Real tolerance, Real start, Pass&& pass, int& passes);
 
 // ---- Template definitions -------------------------------------------------
 
 template <typename Pass>
-IterationStatus IterateToTolerance(int maxPasses, Real tolerance, Real start, Pass&& pass,
-                                   int& passes) {
+IterationStatus IterateToTolerance(int maxPasses, Real tolerance, Real start, Pass&& pass, int& passes) {
     Real previous = start;
     passes = 0;
     while (passes < maxPasses) {
         ++passes;
         const std::optional<Real> value = pass(previous);
         if (!value) return IterationStatus::Stopped;
-        if (std::fabs(*value - previous) / std::fabs(previous) <= tolerance)
-            return IterationStatus::Converged;
+        if (std::fabs(*value - previous) / std::fabs(previous) <= tolerance) return IterationStatus::Converged;
         previous = *value;
     }
     return IterationStatus::PassLimit;
 }
 
 template <typename F>
-void ForEachEffectivePart(const SectionOutline& outline, const WallPieces& pieces,
-                          const WallThickness& tRed, int first, int last, F&& f) {
+void ForEachEffectivePart(const SectionOutline& outline, const WallPieces& pieces, const WallThickness& tRed, int first,
+                          int last, F&& f) {
     for (int k = first; k <= last; ++k) {
         const OutlineWall& wall = outline.walls[k];
         if (wall.isArc()) {
@@ -242,10 +237,10 @@ void ForEachEffectivePart(const SectionOutline& outline, const WallPieces& piece
         }
         const EffectivePieces& p = pieces[k];
         const PieceSigns signs = SignsOfPieces(wall, p);
-        const EffectivePart one{k, {wall.x1(), wall.y1()}, p.A, wall.theta(), signs.first,
-                                FirstPieceThickness(outline, tRed, k)};
-        const EffectivePart two{k, p.B, {wall.x2(), wall.y2()}, wall.theta(), signs.second,
-                                SecondPieceThickness(outline, tRed, k)};
+        const EffectivePart one{
+            k, {wall.x1(), wall.y1()}, p.A, wall.theta(), signs.first, FirstPieceThickness(outline, tRed, k)};
+        const EffectivePart two{
+            k, p.B, {wall.x2(), wall.y2()}, wall.theta(), signs.second, SecondPieceThickness(outline, tRed, k)};
         f(one);
         f(two);
     }

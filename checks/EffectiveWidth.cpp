@@ -34,15 +34,13 @@ PlateResult FullyEffective(const PlateInput& plate, Real bp) {
 }
 
 void Reduce(const PlateInput& plate, PlateResult& r) {
-    r.width = EffectiveWidth(plate.kind, r.kSigma, r.psi, plate.epsilon, r.bp, r.bc, plate.fSigma,
-                             plate.t);
+    r.width = EffectiveWidth(plate.kind, r.kSigma, r.psi, plate.epsilon, r.bp, r.bc, plate.fSigma, plate.t);
 }
 
 // One piece of the given length at the supported edge of an outstand.
 EffectivePieces AtSupportedEdge(const PlateInput& plate, Real bp, Real length) {
-    return plate.kind == PlateKind::OutstandFreeAtStart
-               ? PieceAtEnd(plate.p1, plate.p2, bp, length)
-               : PieceAtStart(plate.p1, plate.p2, bp, length);
+    return plate.kind == PlateKind::OutstandFreeAtStart ? PieceAtEnd(plate.p1, plate.p2, bp, length)
+                                                        : PieceAtStart(plate.p1, plate.p2, bp, length);
 }
 
 PlateResult OutstandInBending(const PlateInput& plate, Real bp, Real sigma1, Real sigma2) {
@@ -78,8 +76,8 @@ PlateResult OutstandInBending(const PlateInput& plate, Real bp, Real sigma1, Rea
     Reduce(plate, r);
     const Real beff = r.width.beff;
     if (r.stressCase == 5) {
-        r.pieces = freeAtStart ? TwoPieces(plate.p1, plate.p2, bp, r.bt, beff)
-                               : TwoPieces(plate.p1, plate.p2, bp, beff, r.bt);
+        r.pieces =
+            freeAtStart ? TwoPieces(plate.p1, plate.p2, bp, r.bt, beff) : TwoPieces(plate.p1, plate.p2, bp, beff, r.bt);
     } else {
         r.pieces = AtSupportedEdge(plate, bp, r.bt + beff);
     }
@@ -122,8 +120,8 @@ PlateResult InternalInBending(const PlateInput& plate, Real bp, Real sigma1, Rea
 
 }  // namespace
 
-EffectiveWidthResult EffectiveWidth(PlateKind kind, Real kSigma, Real psi, Real epsilon, Real bp,
-                                    Real bc, Real fSigma, Real t) {
+EffectiveWidthResult EffectiveWidth(PlateKind kind, Real kSigma, Real psi, Real epsilon, Real bp, Real bc, Real fSigma,
+                                    Real t) {
     EffectiveWidthResult r;
     r.lambdaBarP = (bp / t) / (28.4f * epsilon * std::sqrt(kSigma)) * fSigma;
     const Real lambda = r.lambdaBarP;
@@ -138,8 +136,8 @@ EffectiveWidthResult EffectiveWidth(PlateKind kind, Real kSigma, Real psi, Real 
 }
 
 std::string EffectiveWidthTraceLine(Real bc, const EffectiveWidthResult& result) {
-    return "bscisk, Lambdapkr, ro  " + FormatDot(bc, "###0.0000") + "   " +
-           FormatDot(result.lambdaBarP, "###0.0000") + "   " + FormatDot(result.rho, "###.###");
+    return "bscisk, Lambdapkr, ro  " + FormatDot(bc, "###0.0000") + "   " + FormatDot(result.lambdaBarP, "###0.0000") +
+           "   " + FormatDot(result.rho, "###.###");
 }
 
 Real LipBucklingCoefficient(Real widthRatio) {
@@ -159,8 +157,7 @@ EffectivePieces FullyEffectivePieces(OutlinePoint p1, OutlinePoint p2) {
     return {mid, mid};
 }
 
-EffectivePieces TwoPieces(OutlinePoint p1, OutlinePoint p2, Real bp, Real lengthAtP1,
-                          Real lengthAtP2) {
+EffectivePieces TwoPieces(OutlinePoint p1, OutlinePoint p2, Real bp, Real lengthAtP1, Real lengthAtP2) {
     if (!(bp > 0)) return FullyEffectivePieces(p1, p2);
     return {Along(p1, p2, lengthAtP1 / bp), Along(p2, p1, lengthAtP2 / bp)};
 }

@@ -34,8 +34,8 @@ struct EffectiveWidthResult {
 // rule (limit 0.748) or the internal rule (limit 0.673, psi in the formula),
 // capped at 1; b_eff = rho * b_c. b_p is always the full notional width, also
 // when only b_c of it is compressed. t and k_sigma must be > 0.
-EffectiveWidthResult EffectiveWidth(PlateKind kind, Real kSigma, Real psi, Real epsilon, Real bp,
-                                    Real bc, Real fSigma, Real t);
+EffectiveWidthResult EffectiveWidth(PlateKind kind, Real kSigma, Real psi, Real epsilon, Real bp, Real bc, Real fSigma,
+                                    Real t);
 
 // The trace line of one effective-width computation:
 // "bscisk, Lambdapkr, ro  " b_c "###0.0000", lambda "###0.0000", rho "###.###",
@@ -62,8 +62,7 @@ struct EffectivePieces {
 // Piece placement on a wall P1-P2 of notional width bp (the distance P1-P2).
 // A wall of no width (bp <= 0) has nothing to place: both points at P1 = P2.
 EffectivePieces FullyEffectivePieces(OutlinePoint p1, OutlinePoint p2);
-EffectivePieces TwoPieces(OutlinePoint p1, OutlinePoint p2, Real bp, Real lengthAtP1,
-                          Real lengthAtP2);
+EffectivePieces TwoPieces(OutlinePoint p1, OutlinePoint p2, Real bp, Real lengthAtP1, Real lengthAtP2);
 EffectivePieces PieceAtEnd(OutlinePoint p1, OutlinePoint p2, Real bp, Real length);    // at P2
 EffectivePieces PieceAtStart(OutlinePoint p1, OutlinePoint p2, Real bp, Real length);  // at P1
 
@@ -88,23 +87,23 @@ Real BendingStressFactor(int stressLimitMode, Real sigma1, Real sigma2, Real sig
 // Everything needed to place the effective width on one wall.
 struct PlateInput {
     PlateKind kind = PlateKind::Internal;
-    OutlinePoint p1;       // substitute end points [mm]
+    OutlinePoint p1;  // substitute end points [mm]
     OutlinePoint p2;
-    Real t = 0;            // thickness [mm]
-    Real epsilon = 1;      // sqrt(235 / fyb)
-    Real fSigma = 1;       // stress factor of the pass (for this wall)
+    Real t = 0;        // thickness [mm]
+    Real epsilon = 1;  // sqrt(235 / fyb)
+    Real fSigma = 1;   // stress factor of the pass (for this wall)
     // k_sigma of an edge-stiffener lip, used instead of the outstand
     // coefficients (first and last wall of shapes 6, 8 and 10).
     std::optional<Real> lipKSigma;
 };
 
 struct PlateResult {
-    int stressCase = 0;    // 0 fully effective; 1 uniform compression; 2..7 bending cases
-    Real bp = 0;           // notional width [mm]
+    int stressCase = 0;  // 0 fully effective; 1 uniform compression; 2..7 bending cases
+    Real bp = 0;         // notional width [mm]
     Real kSigma = 0;
-    Real psi = 1;          // stress ratio of the case
-    Real bc = 0;           // compressed width [mm]
-    Real bt = 0;           // tension width [mm]
+    Real psi = 1;                // stress ratio of the case
+    Real bc = 0;                 // compressed width [mm]
+    Real bt = 0;                 // tension width [mm]
     EffectiveWidthResult width;  // rho 1 and b_eff 0 when fully effective
     EffectivePieces pieces;
 };
@@ -123,9 +122,7 @@ inline constexpr int MaxRhoWalls = MaxOutlineWalls;
 struct RhoTable {
     std::array<std::array<Real, MaxRhoWalls + 1>, 4> rho{};  // [action][wall], index 0 unused
 
-    Real& at(int action, int wall) {
-        return rho[static_cast<std::size_t>(action)][static_cast<std::size_t>(wall)];
-    }
+    Real& at(int action, int wall) { return rho[static_cast<std::size_t>(action)][static_cast<std::size_t>(wall)]; }
     Real at(int action, int wall) const {
         return rho[static_cast<std::size_t>(action)][static_cast<std::size_t>(wall)];
     }

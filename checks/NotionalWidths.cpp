@@ -13,8 +13,7 @@ OutlinePoint Moved(OutlinePoint p, Real theta, Real length) {
 }
 
 std::string Coordinates(const SubstituteWall& w) {
-    return "Wsp. zastepcze " + FormatNum(w.p1.x) + FormatNum(w.p1.y) + FormatNum(w.p2.x) +
-           FormatNum(w.p2.y);
+    return "Wsp. zastepcze " + FormatNum(w.p1.x) + FormatNum(w.p1.y) + FormatNum(w.p2.x) + FormatNum(w.p2.y);
 }
 
 }  // namespace
@@ -53,8 +52,8 @@ std::optional<Message> CheckWallSlenderness(ShapeCode shapeCode, int wall, Real 
     // before any computation, so nothing is stopped here.
     if (!limit || !(t > 0)) return std::nullopt;
     if (!(bp / t > *limit)) return std::nullopt;
-    return Message{std::string(kElementSlendernessCaption) + "\n" + FormatDot(bp, "#####.00") +
-                       " / " + FormatDot(t, "###.00") + " > " + FormatDot(*limit, "###0"),
+    return Message{std::string(kElementSlendernessCaption) + "\n" + FormatDot(bp, "#####.00") + " / " +
+                       FormatDot(t, "###.00") + " > " + FormatDot(*limit, "###0"),
                    MessageIcon::Error, kElementSlendernessCaption};
 }
 

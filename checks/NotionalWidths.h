@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/OneBased.h"
-#include "input/Outcome.h"
 #include "platform/Real.h"
 #include "section/SectionOutline.h"
 
@@ -63,5 +63,5 @@ std::optional<Message> CheckSigmaWebSlenderness(Real webLength, Real t);
 // sigma web. The first wall above its limit is a stop that keeps Compute off
 // until the next Accept (the section must change); done when every wall
 // passes.
-Step WalkNotionalWidths(const SectionOutline& outline, const SubstituteWalls& walls,
-                                          Real t, std::vector<std::string>* trace);
+Step WalkNotionalWidths(const SectionOutline& outline, const SubstituteWalls& walls, Real t,
+                        std::vector<std::string>* trace);

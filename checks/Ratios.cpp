@@ -55,8 +55,7 @@ FlangeStress FreeFlangeStressRatio(const CheckResult& c, Real axialForce, const 
     const Real sigmaB = r.axialStress - r.bendingStress;
     r.mainlyCompressed = std::fabs(r.bendingStress) * 0.5f > sigmaB;
     if (r.mainlyCompressed)
-        r.lateralStress =
-            std::fabs(FreeFlangeDesignMoment(c, s.shapeCode)) * 1e6f / FreeFlangeDesignModulus(s);
+        r.lateralStress = std::fabs(FreeFlangeDesignMoment(c, s.shapeCode)) * 1e6f / FreeFlangeDesignModulus(s);
     r.stress = std::fabs(sigmaB) + r.lateralStress;
     r.ratio = r.stress / s.fyb;
     return r;
@@ -68,21 +67,18 @@ Real LateralTorsionalRatio(const CheckResult& c, const RatioSection& s) {
     return std::fabs(c.MxCorr) / (s.fyb * MemberBucklingModulus(c) * c.ChiLT);
 }
 
-InteractionRatio InteractionCheckRatio(const CheckResult& c, Real axialForce,
-                                       const RatioSection& s) {
+InteractionRatio InteractionCheckRatio(const CheckResult& c, Real axialForce, const RatioSection& s) {
     InteractionRatio r;
     r.axialTerm = std::fabs(axialForce) * 1e3f / (c.AeffN * s.fyb * c.ChiX);
     r.bendingTerm = c.Kyy * std::fabs(c.MxCorr) / (s.fyb * c.ChiLT * MemberBucklingModulus(c));
     r.hasFlangeTerm = c.MxCorr > 0;
     if (r.hasFlangeTerm)
-        r.flangeTerm = c.KFlange * std::fabs(FreeFlangeDesignMoment(c, s.shapeCode)) * 1e6f /
-                       (s.freeFlangeW2 * s.fyb);
+        r.flangeTerm = c.KFlange * std::fabs(FreeFlangeDesignMoment(c, s.shapeCode)) * 1e6f / (s.freeFlangeW2 * s.fyb);
     r.ratio = r.axialTerm + r.bendingTerm + r.flangeTerm;
     return r;
 }
 
-FreeFlangeBuckling FreeFlangeBucklingRatio(const CheckResult& c, Real axialForce,
-                                           const RatioSection& s) {
+FreeFlangeBuckling FreeFlangeBucklingRatio(const CheckResult& c, Real axialForce, const RatioSection& s) {
     FreeFlangeBuckling r;
     const Real N = axialForce * 1e3f;  // N
     const Real M = c.MxCorr;
@@ -90,8 +86,7 @@ FreeFlangeBuckling FreeFlangeBucklingRatio(const CheckResult& c, Real axialForce
     const Real Wb = c.WeffBottom;
     r.areaN = axialForce >= 0 ? s.area : c.AeffN;
     r.sigmaB = N / r.areaN - M / Wb;
-    r.flangeTerm =
-        std::fabs(FreeFlangeDesignMoment(c, s.shapeCode)) * 1e6f / (s.freeFlangeW2 * fyb);
+    r.flangeTerm = std::fabs(FreeFlangeDesignMoment(c, s.shapeCode)) * 1e6f / (s.freeFlangeW2 * fyb);
     const Real bendingLT = std::fabs(M) / (fyb * c.ChiLT * Wb);
     Real value = 0;
     if (axialForce >= 0) {
@@ -122,9 +117,8 @@ FreeFlangeBuckling FreeFlangeBucklingRatio(const CheckResult& c, Real axialForce
     return r;
 }
 
-SupportCombination SupportCombinationRatio(Real supportMoment, Real supportReaction,
-                                           Real webCripplingResistance, Real weffTop,
-                                           Real weffBottom, Real fyb) {
+SupportCombination SupportCombinationRatio(Real supportMoment, Real supportReaction, Real webCripplingResistance,
+                                           Real weffTop, Real weffBottom, Real fyb) {
     SupportCombination r;
     r.momentResistance = std::fmin(weffTop, weffBottom) * fyb / 1e6f;
     r.momentRatio = Divide(std::fabs(supportMoment), r.momentResistance);
@@ -133,12 +127,10 @@ SupportCombination SupportCombinationRatio(Real supportMoment, Real supportReact
     return r;
 }
 
-SupportCombination SupportCombinationOf(const SupportInput& support,
-                                        const SupportCheckResult& result,
+SupportCombination SupportCombinationOf(const SupportInput& support, const SupportCheckResult& result,
                                         const CheckResult& check, Real fyb) {
-    return SupportCombinationRatio(support.SupportMoment, support.SupportReaction,
-                                   result.WebCripplingResistance, check.WeffTop,
-                                   check.WeffBottom, fyb);
+    return SupportCombinationRatio(support.SupportMoment, support.SupportReaction, result.WebCripplingResistance,
+                                   check.WeffTop, check.WeffBottom, fyb);
 }
 
 std::optional<CheckRatios> ComputeCheckRatios(const DesignInput& input, const RatioSection& s,

@@ -43,21 +43,19 @@ Real FreeFlangeDesignModulus(const RatioSection& section);
 // 1. Restrained (upper) flange, EN 1993-1-3 (10.3a):
 //    sigma = |N·10³ / AeffN + MxCorr / WeffTop|, ratio sigma / fyb.
 struct FlangeStress {
-    Real axialStress = 0;    // N·10³ / AeffN
-    Real bendingStress = 0;  // MxCorr / W of the flange (signed as in the formula)
-    Real lateralStress = 0;  // |M_fz,Ed|·10⁶ / W_fl when it is added, else 0
+    Real axialStress = 0;           // N·10³ / AeffN
+    Real bendingStress = 0;         // MxCorr / W of the flange (signed as in the formula)
+    Real lateralStress = 0;         // |M_fz,Ed|·10⁶ / W_fl when it is added, else 0
     bool mainlyCompressed = false;  // free flange: the lateral term is added
-    Real stress = 0;         // the stress judged [N/mm²]
+    Real stress = 0;                // the stress judged [N/mm²]
     Real ratio = 0;
 };
-FlangeStress RestrainedFlangeRatio(const CheckResult& check, Real axialForce,
-                                   const RatioSection& section);
+FlangeStress RestrainedFlangeRatio(const CheckResult& check, Real axialForce, const RatioSection& section);
 
 // 2. Free (lower) flange, (10.3b): sigma_b = N·10³ / AeffN - MxCorr / WeffBottom;
 //    when |MxCorr / WeffBottom|·0.5 > sigma_b the flange is mainly compressed
 //    and |M_fz,Ed|·10⁶ / W_fl is added to |sigma_b|. Ratio sigma / fyb.
-FlangeStress FreeFlangeStressRatio(const CheckResult& check, Real axialForce,
-                                   const RatioSection& section);
+FlangeStress FreeFlangeStressRatio(const CheckResult& check, Real axialForce, const RatioSection& section);
 
 // The section modulus of the compressed flange for member buckling:
 // WeffBottom when MxCorr > 0, WeffTop otherwise.
@@ -76,8 +74,7 @@ struct InteractionRatio {
     bool hasFlangeTerm = false;
     Real ratio = 0;
 };
-InteractionRatio InteractionCheckRatio(const CheckResult& check, Real axialForce,
-                                       const RatioSection& section);
+InteractionRatio InteractionCheckRatio(const CheckResult& check, Real axialForce, const RatioSection& section);
 
 // 5. Buckling of the compressed free flange, in one of six forms chosen by
 //    the signs of N and MxCorr and of sigma_b = N·10³ / A_N - MxCorr / WeffBottom
@@ -90,13 +87,12 @@ InteractionRatio InteractionCheckRatio(const CheckResult& check, Real axialForce
 //    f  N < 0,  M < 0, sigma_b >= 0: |N|·10³/(fyb A_N ChiAxial) + |M|/(fyb ChiLT Wb) + T
 struct FreeFlangeBuckling {
     char form = 'a';
-    Real areaN = 0;   // A_N [mm²]
-    Real sigmaB = 0;  // [N/mm²]; below 0 the free flange is compressed
+    Real areaN = 0;       // A_N [mm²]
+    Real sigmaB = 0;      // [N/mm²]; below 0 the free flange is compressed
     Real flangeTerm = 0;  // T_fz
     Real ratio = 0;
 };
-FreeFlangeBuckling FreeFlangeBucklingRatio(const CheckResult& check, Real axialForce,
-                                           const RatioSection& section);
+FreeFlangeBuckling FreeFlangeBucklingRatio(const CheckResult& check, Real axialForce, const RatioSection& section);
 
 // 6. Bending and support reaction at a support, EN 1993-1-3 (6.28c):
 //    |M_Ed| / M_c,Rd + F_Ed / R_w,Rd <= 1.25, M_c,Rd = min(WeffTop, WeffBottom)·fyb / 10⁶.
@@ -110,28 +106,25 @@ struct SupportCombination {
     Real sum = 0;               // judged against kSupportCombinationLimit
 };
 inline constexpr Real kSupportCombinationLimit = 1.25f;
-SupportCombination SupportCombinationRatio(Real supportMoment, Real supportReaction,
-                                           Real webCripplingResistance, Real weffTop,
-                                           Real weffBottom, Real fyb);
+SupportCombination SupportCombinationRatio(Real supportMoment, Real supportReaction, Real webCripplingResistance,
+                                           Real weffTop, Real weffBottom, Real fyb);
 
 // The same from the records: the support's typed moment and reaction, its
 // computed resistance, and the moduli of the check whose report shows the
 // support (the support check, or the span check of a simple beam).
-SupportCombination SupportCombinationOf(const SupportInput& support,
-                                        const SupportCheckResult& result,
+SupportCombination SupportCombinationOf(const SupportInput& support, const SupportCheckResult& result,
                                         const CheckResult& check, Real fyb);
 
 // All ratios of check u; nothing for a check whose Position is "0". The
 // interaction ratio is formed only under compression (N < 0).
 struct CheckRatios {
-    FlangeStress restrainedFlange;      // 1
-    FlangeStress freeFlange;            // 2
-    Real lateralTorsional = 0;          // 3
+    FlangeStress restrainedFlange;                // 1
+    FlangeStress freeFlange;                      // 2
+    Real lateralTorsional = 0;                    // 3
     std::optional<InteractionRatio> interaction;  // 4
     FreeFlangeBuckling freeFlangeBuckling;        // 5
 };
-std::optional<CheckRatios> ComputeCheckRatios(const DesignInput& input,
-                                              const RatioSection& section,
+std::optional<CheckRatios> ComputeCheckRatios(const DesignInput& input, const RatioSection& section,
                                               const DesignResults& results, int u);
 
 // The mark written after a ratio r judged against 1: " < 1" up to 0.99,

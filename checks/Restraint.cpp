@@ -19,8 +19,8 @@ Step CheckRestraintInputs(Real fastenerSpacing, Real purlinSpacing, Real freeFla
     return Done{};
 }
 
-RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinPosition,
-                                               Real sheetInertia, Real purlinSpacing) {
+RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinPosition, Real sheetInertia,
+                                               Real purlinSpacing) {
     RotationalRestraint r;
     r.CDA = 130.0f * 1000.0f / fastenerSpacing;
     r.CDCFactor = purlinPosition == 1 ? 4.0f : 2.0f;
@@ -37,13 +37,12 @@ Real DevelopedWebHeight(ShapeCode shapeCode, Real dimH, Real dimD, Real dimE, Re
     return 2 * dimD + dimE + 2 * std::sqrt(rise * rise + dimF * dimF);
 }
 
-Real LateralSpringStiffness(Real dimH, Real developedWebHeight, Real bmod, Real thickness,
-                            Real CD) {
+Real LateralSpringStiffness(Real dimH, Real developedWebHeight, Real bmod, Real thickness, Real CD) {
     if (!(CD > 0)) return 0;
     const Real h2 = dimH * dimH;
     const Real nu2 = kPoissonRatio * kPoissonRatio;
-    const Real webAndFlange = 4 * (1 - nu2) * h2 * (developedWebHeight + bmod) /
-                              (kYoungModulus * thickness * thickness * thickness);
+    const Real webAndFlange =
+        4 * (1 - nu2) * h2 * (developedWebHeight + bmod) / (kYoungModulus * thickness * thickness * thickness);
     return 1 / (webAndFlange + h2 / CD);
 }
 

@@ -28,8 +28,7 @@ struct RotationalRestraint {
 // end like at every other stop. Done when all three are > 0.
 Step CheckRestraintInputs(Real fastenerSpacing, Real purlinSpacing, Real freeFlangeI);
 
-inline constexpr const char* kZeroFastenerSpacingText =
-    "Rozstaw łączników poszycia musi być większy od zera";
+inline constexpr const char* kZeroFastenerSpacingText = "Rozstaw łączników poszycia musi być większy od zera";
 inline constexpr const char* kZeroPurlinSpacingText = "Rozstaw płatwi musi być większy od zera";
 inline constexpr const char* kZeroFreeFlangeInertiaText =
     "Moment bezwładności pasa swobodnego musi być większy od zera";
@@ -38,8 +37,8 @@ inline constexpr const char* kRestraintStopCaption = "UWAGA!";
 // fastenerSpacing e_f [mm] and purlinSpacing s [mm] must be > 0 (see
 // CheckRestraintInputs); sheetInertia I_eff [cm⁴/m]; purlinPosition 1 is an
 // intermediate purlin, anything else an end purlin.
-RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinPosition,
-                                               Real sheetInertia, Real purlinSpacing);
+RotationalRestraint ComputeRotationalRestraint(Real fastenerSpacing, int purlinPosition, Real sheetInertia,
+                                               Real purlinSpacing);
 
 // Developed web height h_d [mm]: for the sigma section (shape 8)
 // 2D + E + 2 sqrt((h/2 - D - E/2)² + F²), for every other shape h.
@@ -48,8 +47,7 @@ Real DevelopedWebHeight(ShapeCode shapeCode, Real dimH, Real dimD, Real dimE, Re
 // Lateral spring stiffness K of the free flange [N/mm per mm]:
 // 1/K = 4 (1 - nu²) h² (h_d + b_mod) / (E t³) + h² / C_D. C_D = 0 (no
 // rotational restraint) gives K = 0.
-Real LateralSpringStiffness(Real dimH, Real developedWebHeight, Real bmod, Real thickness,
-                            Real CD);
+Real LateralSpringStiffness(Real dimH, Real developedWebHeight, Real bmod, Real thickness, Real CD);
 
 // Length between lateral restraints L_a [mm]: the span without braces, else
 // the brace spacing.

@@ -25,12 +25,10 @@ std::string WriteSummaryFile(const ComputeFiles& files, const std::filesystem::p
     return r.ok ? std::string() : r.error;
 }
 
-std::vector<std::string> WriteTraceFiles(const ComputeFiles& files,
-                                         const std::filesystem::path& workingFolder) {
+std::vector<std::string> WriteTraceFiles(const ComputeFiles& files, const std::filesystem::path& workingFolder) {
     std::vector<std::string> errors;
     if (!files.opened) return errors;
-    const auto write = [&errors](const std::filesystem::path& path,
-                                 const std::vector<std::string>& lines) {
+    const auto write = [&errors](const std::filesystem::path& path, const std::vector<std::string>& lines) {
         const TextFileResult r = WriteCp1250LinesAtomic(path, lines);
         if (!r.ok) errors.push_back(r.error);
     };

@@ -19,14 +19,14 @@ inline constexpr const char* kResistanceTraceName = "Wytrzyma.cip";
 inline constexpr const char* kBucklingTraceName = "Wyboczel.cip";
 
 struct ComputeFiles {
-    std::vector<std::string> wyniki;     // "Wyniki.txt"
-    std::vector<std::string> iteracje;   // 1 "Iteracje.cip"
-    std::vector<std::string> analUszt;   // 2 "Anal_uszt.cip"
-    std::vector<std::string> wspolusz;   // 3 "Wspolusz.cip"
-    std::vector<std::string> grubosci;   // 4 "Grubosci.cip"
-    std::vector<std::string> wytrzyma;   // 5 "Wytrzyma.cip"
-    std::vector<std::string> wyboczel;   // 6 "Wyboczel.cip"
-    bool opened = false;  // the run reached the step that opens the files
+    std::vector<std::string> wyniki;    // "Wyniki.txt"
+    std::vector<std::string> iteracje;  // 1 "Iteracje.cip"
+    std::vector<std::string> analUszt;  // 2 "Anal_uszt.cip"
+    std::vector<std::string> wspolusz;  // 3 "Wspolusz.cip"
+    std::vector<std::string> grubosci;  // 4 "Grubosci.cip"
+    std::vector<std::string> wytrzyma;  // 5 "Wytrzyma.cip"
+    std::vector<std::string> wyboczel;  // 6 "Wyboczel.cip"
+    bool opened = false;                // the run reached the step that opens the files
 
     void clear() { *this = {}; }
 };
@@ -48,5 +48,4 @@ std::string WriteSummaryFile(const ComputeFiles& files, const std::filesystem::p
 
 // The six trace files into workingFolder. Returns the error texts of the
 // files that could not be written; empty when all were.
-std::vector<std::string> WriteTraceFiles(const ComputeFiles& files,
-                                         const std::filesystem::path& workingFolder);
+std::vector<std::string> WriteTraceFiles(const ComputeFiles& files, const std::filesystem::path& workingFolder);

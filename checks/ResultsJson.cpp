@@ -203,8 +203,7 @@ void WriteChecks(JsonWriter& w, const ResultsJsonInput& in) {
         WriteScheme(w, r.Scheme[u]);
         WriteSupport(w, in.supports ? (*in.supports)[u] : SupportCheckResult{});
         const bool printed = in.input && in.model;
-        WriteRatios(w, printed ? PrintedRatiosOf(*in.input, *in.model, r, in.supports, u)
-                               : PrintedRatios{});
+        WriteRatios(w, printed ? PrintedRatiosOf(*in.input, *in.model, r, in.supports, u) : PrintedRatios{});
         w.close('}');
     }
     w.close(']');
@@ -214,9 +213,8 @@ JudgedRatio Judged(Real r) { return {r, RatioMark(r)}; }
 
 }  // namespace
 
-PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& model,
-                              const DesignResults& results, const SupportCheckResults* supports,
-                              int u) {
+PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& model, const DesignResults& results,
+                              const SupportCheckResults* supports, int u) {
     PrintedRatios printed;
     if (u < 1 || u > results.CheckCount || u > MaxCheckCount) return printed;
     const CheckResult& c = results.Check[u];
@@ -227,23 +225,21 @@ PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& mode
         printed[1] = Judged(r->freeFlange.ratio);
         if (sigmaB < 0) printed[2] = Judged(r->lateralTorsional);
         if (r->interaction) printed[3] = Judged(r->interaction->ratio);
-        const bool flangeBuckling =
-            axial >= 0 ? (c.MxCorr > 0 && sigmaB < 0) : (c.MxCorr > 0 || sigmaB < 0);
+        const bool flangeBuckling = axial >= 0 ? (c.MxCorr > 0 && sigmaB < 0) : (c.MxCorr > 0 || sigmaB < 0);
         if (flangeBuckling) printed[4] = Judged(r->freeFlangeBuckling.ratio);
     }
     if (supports && input.supportType == 0 && (*supports)[u].SupportChecked) {
         const int k = (u + 1) / 2;
         const int shownBy = input.staticScheme == SchemeSimple ? 2 * k - 1 : 2 * k;
-        const SupportCombination s = SupportCombinationOf(
-            input.supports[u], (*supports)[u], results.Check[static_cast<std::size_t>(shownBy)],
-            input.fyb);
+        const SupportCombination s = SupportCombinationOf(input.supports[u], (*supports)[u],
+                                                          results.Check[static_cast<std::size_t>(shownBy)], input.fyb);
         printed[5] = JudgedRatio{s.sum, RatioMarkAgainst(s.sum, kSupportCombinationLimit)};
     }
     return printed;
 }
 
-std::string ResultsJson(const DesignInput& input, const SectionModel& model,
-                        const ComputeRecord& record, const ComputeOutcome& outcome) {
+std::string ResultsJson(const DesignInput& input, const SectionModel& model, const ComputeRecord& record,
+                        const ComputeOutcome& outcome) {
     ResultsJsonInput in;
     in.input = &input;
     in.model = &model;
@@ -258,21 +254,21 @@ std::string JsonString(std::string_view text) {
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
-                    out += buffer;
-                } else {
-                    out += ch;
-                }
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (byte < 0x20 || byte == 0x7f) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
+                out += buffer;
+            } else {
+                out += ch;
+            }
         }
     }
     out += '"';

@@ -49,9 +49,8 @@ using PrintedRatios = std::array<std::optional<JudgedRatio>, 6>;
 // checked), with the moduli of the check whose report shows it: the support
 // check of the load case, or its span check for a simple beam; it is given
 // also on a check whose Position is "0", whose support it belongs to.
-PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& model,
-                              const DesignResults& results, const SupportCheckResults* supports,
-                              int u);
+PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& model, const DesignResults& results,
+                              const SupportCheckResults* supports, int u);
 
 struct ResultsJsonInput {
     const DesignInput* input = nullptr;  // may be null: every ratio null
@@ -67,8 +66,8 @@ std::string ResultsJson(const ResultsJsonInput& in);
 // (the stop is the outcome's message).
 struct ComputeRecord;
 struct ComputeOutcome;
-std::string ResultsJson(const DesignInput& input, const SectionModel& model,
-                        const ComputeRecord& record, const ComputeOutcome& outcome);
+std::string ResultsJson(const DesignInput& input, const SectionModel& model, const ComputeRecord& record,
+                        const ComputeOutcome& outcome);
 
 // Escapes a UTF-8 text as a JSON string, quotes included: the quote, the
 // backslash and the control characters are escaped, every other byte is
@@ -80,22 +79,45 @@ std::string JsonString(std::string_view text);
 std::string JsonNumber(Real value);
 
 // Calls f(name, value) for every real field of a check, in declaration order.
-template <typename F>
-void ForEachRealField(const CheckResult& c, F&& f) {
-    f("NEd", c.NEd); f("MxEd", c.MxEd); f("MyEd", c.MyEd);
-    f("AeffN", c.AeffN); f("AeffMx", c.AeffMx); f("IxEffMx", c.IxEffMx);
-    f("MxCorr", c.MxCorr); f("MyCorr", c.MyCorr);
-    f("WeffTop", c.WeffTop); f("WeffBottom", c.WeffBottom);
-    f("MfzTorsion", c.MfzTorsion); f("MfzTorsionOpposite", c.MfzTorsionOpposite);
-    f("MzFlange1", c.MzFlange1); f("MzFlange2", c.MzFlange2);
-    f("MfzLateral1", c.MfzLateral1); f("MfzLateral2", c.MfzLateral2);
-    f("Bmod", c.Bmod); f("SpringK", c.SpringK); f("SpringR", c.SpringR);
-    f("KRSpan", c.KRSpan); f("KRSupport", c.KRSupport);
-    f("Lfz", c.Lfz); f("LfzAxial", c.LfzAxial); f("Ifz", c.Ifz);
-    f("LambdaBarX", c.LambdaBarX); f("PhiX", c.PhiX); f("ChiX", c.ChiX);
-    f("LambdaBarZ", c.LambdaBarZ); f("PhiZ", c.PhiZ); f("ChiZ", c.ChiZ);
-    f("LambdaBarFz", c.LambdaBarFz); f("ChiFz", c.ChiFz);
-    f("LambdaBarLT", c.LambdaBarLT); f("PhiLT", c.PhiLT); f("ChiLT", c.ChiLT);
-    f("LambdaBarAxial", c.LambdaBarAxial); f("PhiAxial", c.PhiAxial); f("ChiAxial", c.ChiAxial);
-    f("Kyy", c.Kyy); f("KFlange", c.KFlange);
+template <typename F> void ForEachRealField(const CheckResult& c, F&& f) {
+    f("NEd", c.NEd);
+    f("MxEd", c.MxEd);
+    f("MyEd", c.MyEd);
+    f("AeffN", c.AeffN);
+    f("AeffMx", c.AeffMx);
+    f("IxEffMx", c.IxEffMx);
+    f("MxCorr", c.MxCorr);
+    f("MyCorr", c.MyCorr);
+    f("WeffTop", c.WeffTop);
+    f("WeffBottom", c.WeffBottom);
+    f("MfzTorsion", c.MfzTorsion);
+    f("MfzTorsionOpposite", c.MfzTorsionOpposite);
+    f("MzFlange1", c.MzFlange1);
+    f("MzFlange2", c.MzFlange2);
+    f("MfzLateral1", c.MfzLateral1);
+    f("MfzLateral2", c.MfzLateral2);
+    f("Bmod", c.Bmod);
+    f("SpringK", c.SpringK);
+    f("SpringR", c.SpringR);
+    f("KRSpan", c.KRSpan);
+    f("KRSupport", c.KRSupport);
+    f("Lfz", c.Lfz);
+    f("LfzAxial", c.LfzAxial);
+    f("Ifz", c.Ifz);
+    f("LambdaBarX", c.LambdaBarX);
+    f("PhiX", c.PhiX);
+    f("ChiX", c.ChiX);
+    f("LambdaBarZ", c.LambdaBarZ);
+    f("PhiZ", c.PhiZ);
+    f("ChiZ", c.ChiZ);
+    f("LambdaBarFz", c.LambdaBarFz);
+    f("ChiFz", c.ChiFz);
+    f("LambdaBarLT", c.LambdaBarLT);
+    f("PhiLT", c.PhiLT);
+    f("ChiLT", c.ChiLT);
+    f("LambdaBarAxial", c.LambdaBarAxial);
+    f("PhiAxial", c.PhiAxial);
+    f("ChiAxial", c.ChiAxial);
+    f("Kyy", c.Kyy);
+    f("KFlange", c.KFlange);
 }

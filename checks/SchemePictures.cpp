@@ -53,10 +53,8 @@ Picture SchemePicture(int number) {
     }
     for (int i = 0; i <= spans; ++i) {
         const double x = kMargin + i * span;
-        if (i == 0)
-            AddPinnedSupport(p, x);
-        else
-            AddRollerSupport(p, x);
+        if (i == 0) AddPinnedSupport(p, x);
+        else AddRollerSupport(p, x);
     }
     const double a = kMargin + checked * span, b = a + span;
     for (int k = 1; k <= braces; ++k) AddBrace(p, a + span * k / (braces + 1));

@@ -35,8 +35,8 @@ SupportCoeffs SupportCoeffsOf(int staticScheme, bool firstSupport) {
 }
 
 Message DiagramMessage(char diagramType, const std::string& sentence, int loadCase) {
-    return Message{std::string("Momenty My - rozkład wg ") + diagramType + "\r\n" + sentence,
-                   MessageIcon::Error, "Schemat nr " + std::to_string(loadCase)};
+    return Message{std::string("Momenty My - rozkład wg ") + diagramType + "\r\n" + sentence, MessageIcon::Error,
+                   "Schemat nr " + std::to_string(loadCase)};
 }
 
 // The end moment that is zero is nudged so the ratio of the end moments exists.
@@ -73,8 +73,8 @@ Step FactorsOfTypeC(SchemeActions& a, int loadCase) {
         return Done{};
     }
     Real psi = EndMomentRatioOf(a);
-    Real alphaH = std::fabs(a.MomentStart / a.MomentEnd) > 1 ? a.MomentStart / a.MomentSpan
-                                                              : a.MomentEnd / a.MomentSpan;
+    Real alphaH =
+        std::fabs(a.MomentStart / a.MomentEnd) > 1 ? a.MomentStart / a.MomentSpan : a.MomentEnd / a.MomentSpan;
     if (!(std::fabs(alphaH) <= 1))  // also refuses a zero span moment
         return Stop{DiagramMessage('C', "To nie jest wykres typu C!", loadCase)};
     Real term = 0.05f * alphaH;
@@ -97,8 +97,7 @@ SchemeMoments MomentsOfScheme(int staticScheme, Real qz, Real spanM) {
     }
 }
 
-void ComputeSchemeMoments(const DesignInput& input, const OneBased<Real, 6>& qz,
-                          DesignResults& results) {
+void ComputeSchemeMoments(const DesignInput& input, const OneBased<Real, 6>& qz, DesignResults& results) {
     const Real spanM = static_cast<Real>(input.elementLength) / 1000;
     for (int u = 1; u <= CheckCountOf(input); u += 2) {
         SchemeMoments m = MomentsOfScheme(input.staticScheme, qz[u], spanM);
@@ -111,8 +110,7 @@ void ComputeSchemeMoments(const DesignInput& input, const OneBased<Real, 6>& qz,
 }
 
 FlangeCoeffs DefaultFlangeCoeffs(int staticScheme, int bracingCount) {
-    static constexpr FlangeCoeffs simple[4] = {
-        {0.125f, 0}, {-0.125f, 0}, {0.0417f, 0}, {-0.0833f, 0}};
+    static constexpr FlangeCoeffs simple[4] = {{0.125f, 0}, {-0.125f, 0}, {0.0417f, 0}, {-0.0833f, 0}};
     static constexpr FlangeCoeffs endSpan[4] = {
         {0.0703f, -0.125f}, {-0.125f, -0.0833f}, {-0.125f, -0.0833f}, {0.0417f, -0.0833f}};
     static constexpr FlangeCoeffs middleSpan[4] = {
@@ -127,9 +125,7 @@ FlangeCoeffs DefaultFlangeCoeffs(int staticScheme, int bracingCount) {
     }
 }
 
-Real LoadEccentricity(Real dimB, Real suctionLoad) {
-    return suctionLoad > 0 ? dimB / 2 : 0;
-}
+Real LoadEccentricity(Real dimB, Real suctionLoad) { return suctionLoad > 0 ? dimB / 2 : 0; }
 
 OneBased<Real, 6> LoadEccentricitiesOf(const DesignResults& results) {
     OneBased<Real, 6> e;
@@ -137,8 +133,7 @@ OneBased<Real, 6> LoadEccentricitiesOf(const DesignResults& results) {
     return e;
 }
 
-SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
-                                          const SectionProperties& properties) {
+SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline, const SectionProperties& properties) {
     SchemeSectionValues v;
     v.Ix = properties.Ix;
     v.Ixy = properties.Ixy;
@@ -149,12 +144,11 @@ SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
     return v;
 }
 
-Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e,
-                         Real suctionLoad, Real qz, const SchemeSectionValues& section) {
+Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e, Real suctionLoad, Real qz,
+                         const SchemeSectionValues& section) {
     if (shapeCode == ShapeCode::LippedZ) {
         const Real H = dimH - thickness;
-        const Real T = std::fabs(section.Ixy / section.Ix) * qz * (H / 2 - section.yShear) / H -
-                       e * suctionLoad / H;
+        const Real T = std::fabs(section.Ixy / section.Ix) * qz * (H / 2 - section.yShear) / H - e * suctionLoad / H;
         return T > 0 ? dimB / 2 : 2 * dimB;
     }
     const Real T = std::fabs(e) * suctionLoad + std::fabs(section.xShear - section.xWeb) * qz;
@@ -166,8 +160,7 @@ Step ComputeMomentFactors(int staticScheme, int loadCaseCount, DesignResults& re
     for (int u = 1; u <= 2 * n; ++u) {
         SchemeActions& a = results.Scheme[u];
         const int loadCase = (u + 1) / 2;
-        const Step factors =
-            staticScheme == SchemeSimple ? FactorsOfTypeC(a, loadCase) : FactorsOfTypeB(a, loadCase);
+        const Step factors = staticScheme == SchemeSimple ? FactorsOfTypeC(a, loadCase) : FactorsOfTypeB(a, loadCase);
         if (!factors.ok()) return factors;
         a.SecondMomentFactor = 1;
     }
@@ -195,8 +188,7 @@ void FormDesignActions(const DesignInput& input, DesignResults& results) {
     }
 }
 
-void ComputeSupportDefaults(const DesignInput& input, const OneBased<Real, 6>& qz,
-                            DesignResults& results) {
+void ComputeSupportDefaults(const DesignInput& input, const OneBased<Real, 6>& qz, DesignResults& results) {
     const Real spanM = static_cast<Real>(input.elementLength) / 1000;
     for (int u = 1; u <= CheckCountOf(input); ++u) {
         SupportCoeffs c = SupportCoeffsOf(input.staticScheme, u % 2 == 1);

@@ -28,8 +28,7 @@ struct SchemeMoments {
 SchemeMoments MomentsOfScheme(int staticScheme, Real qz, Real spanM);
 
 // Scheme moments of every odd check u = 1..2n from q_z(u), copied to u + 1.
-void ComputeSchemeMoments(const DesignInput& input, const OneBased<Real, 6>& qz,
-                          DesignResults& results);
+void ComputeSchemeMoments(const DesignInput& input, const OneBased<Real, 6>& qz, DesignResults& results);
 
 struct FlangeCoeffs {
     Real first = 0;   // FlangeCoeff1, span checks
@@ -50,22 +49,21 @@ OneBased<Real, 6> LoadEccentricitiesOf(const DesignResults& results);
 // Section values used for b_mod, in the computation axes (x along the flanges,
 // y along the web, origin at the gross centroid).
 struct SchemeSectionValues {
-    Real Ix = 0;       // major-axis second moment [mm⁴]
-    Real Ixy = 0;      // product of inertia [mm⁴]
-    Real xShear = 0;   // shear centre along the flanges [mm]
-    Real yShear = 0;   // shear centre along the web [mm]
-    Real xWeb = 0;     // web mid-line along the flanges [mm] (the channels and the sigma)
+    Real Ix = 0;      // major-axis second moment [mm⁴]
+    Real Ixy = 0;     // product of inertia [mm⁴]
+    Real xShear = 0;  // shear centre along the flanges [mm]
+    Real yShear = 0;  // shear centre along the web [mm]
+    Real xWeb = 0;    // web mid-line along the flanges [mm] (the channels and the sigma)
 };
 
 // The values above from the gross section in centroidal axes (after the
 // section step): the web mid-line is the start of the web's first wall.
-SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline,
-                                          const SectionProperties& properties);
+SchemeSectionValues SchemeSectionValuesOf(const SectionOutline& outline, const SectionProperties& properties);
 
 // b_mod of the lateral spring formula [mm] for one check, from the load
 // eccentricity e [mm], the suction load and the normal load q_z [kN/m].
-Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e,
-                         Real suctionLoad, Real qz, const SchemeSectionValues& section);
+Real ModifiedFlangeWidth(ShapeCode shapeCode, Real dimB, Real dimH, Real thickness, Real e, Real suctionLoad, Real qz,
+                         const SchemeSectionValues& section);
 
 // Equivalent moment factors of every check (psi, C_m, second factor 1) with
 // the plausibility checks of the moment diagram. A diagram that does not fit
@@ -78,5 +76,4 @@ void FormDesignActions(const DesignInput& input, DesignResults& results);
 
 // Default support moment [kNm] and reaction [kN] of every check, the reaction
 // never negative.
-void ComputeSupportDefaults(const DesignInput& input, const OneBased<Real, 6>& qz,
-                            DesignResults& results);
+void ComputeSupportDefaults(const DesignInput& input, const OneBased<Real, 6>& qz, DesignResults& results);

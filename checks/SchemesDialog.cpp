@@ -9,8 +9,7 @@
 namespace {
 
 constexpr const char* kCaption = "Momenty zginające i współczynniki sztywności bocznej pasa";
-constexpr const char* kMomentTooltip =
-    "Obc. ciągłe lub obc. ciągłe równoważne obciążeniu siłami skupionymi";
+constexpr const char* kMomentTooltip = "Obc. ciągłe lub obc. ciągłe równoważne obciążeniu siłami skupionymi";
 constexpr const char* kMomentPattern = "###0.000";
 constexpr const char* kLoadPattern = "##0.000";
 constexpr const char* kCoeffPattern = "0.0000";
@@ -38,8 +37,7 @@ bool TakeMoment(const std::optional<Real>& typed, Real& moment) {
 }  // namespace
 
 MomentsDialogState PrepareMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
-                                        const DesignResults& results,
-                                        const ReportTextLookup& reportText,
+                                        const DesignResults& results, const ReportTextLookup& reportText,
                                         const NumberLocale& locale) {
     const char sep = locale.decimalSeparator;
     const bool simple = input.staticScheme == SchemeSimple;
@@ -112,27 +110,25 @@ void ApplyConfirmedSchemeValues(const ConfirmedSchemeValues& values, const Desig
     for (int u = 1; u <= 2 * n; ++u) {
         const Real e = LoadEccentricity(input.dimB, input.suctionLoad[u]);
         results.Scheme[u].LoadEccentricity = e;
-        results.Check[u].Bmod = ModifiedFlangeWidth(input.shapeCode, input.dimB, input.dimH,
-                                                    input.thickness, e, input.suctionLoad[u],
-                                                    qz[u], section);
+        results.Check[u].Bmod = ModifiedFlangeWidth(input.shapeCode, input.dimB, input.dimH, input.thickness, e,
+                                                    input.suctionLoad[u], qz[u], section);
     }
     const FlangeCoeffs defaults = DefaultFlangeCoeffs(input.staticScheme, input.bracingCount);
     results.FlangeCoeff1 = values.flangeCoeff1;
     results.FlangeCoeff2 = values.flangeCoeff2;
-    results.FlangeCoeffsEdited =
-        std::fabs(results.FlangeCoeff1 - defaults.first) > kCoeffEditTolerance ||
-        std::fabs(results.FlangeCoeff2 - defaults.second) > kCoeffEditTolerance;
+    results.FlangeCoeffsEdited = std::fabs(results.FlangeCoeff1 - defaults.first) > kCoeffEditTolerance ||
+                                 std::fabs(results.FlangeCoeff2 - defaults.second) > kCoeffEditTolerance;
 }
 
-void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input,
-                         const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
-                         DesignResults& results, UserInterface& ui, const NumberLocale& locale) {
+void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input, const OneBased<Real, 6>& qz,
+                         const SchemeSectionValues& section, DesignResults& results, UserInterface& ui,
+                         const NumberLocale& locale) {
     ApplyConfirmedSchemeValues(ReadMomentsDialog(state, ui, locale), input, qz, section, results);
 }
 
-Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
-                      const SchemeSectionValues& section, const ReportTextLookup& reportText,
-                      DesignResults& results, UserInterface& ui, const NumberLocale& locale) {
+Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
+                      const ReportTextLookup& reportText, DesignResults& results, UserInterface& ui,
+                      const NumberLocale& locale) {
     MomentsDialogState state = PrepareMomentsDialog(input, qz, results, reportText, locale);
     if (!ui.editMoments(state)) return Cancellation{};
     AcceptMomentsDialog(state, input, qz, section, results, ui, locale);
@@ -140,9 +136,8 @@ Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
 }
 
 Step ConfirmMomentsAndFormActions(const DesignInput& input, const OneBased<Real, 6>& qz,
-                                  const SchemeSectionValues& section,
-                                  const ReportTextLookup& reportText, DesignResults& results,
-                                  UserInterface& ui, const NumberLocale& locale) {
+                                  const SchemeSectionValues& section, const ReportTextLookup& reportText,
+                                  DesignResults& results, UserInterface& ui, const NumberLocale& locale) {
     if (Step confirmed = RunMomentsDialog(input, qz, section, reportText, results, ui, locale); !confirmed.ok())
         return confirmed;
     if (Step factors = ComputeMomentFactors(input.staticScheme, input.loadCaseCount, results); !factors.ok())

@@ -18,12 +18,12 @@ struct DesignInput;
 
 // One load-case row of the moments dialog.
 struct MomentsDialogRow {
-    bool visible = false;       // rows of unused load cases are hidden
-    std::string label;          // "1. schemat obc." .. "3. schemat obc."
-    std::string loadText;       // q_z of the case, "##0.000" [kN/m]
-    std::string startText;      // box Text17: moment over the first support, "###0.000" [kNm]
-    std::string spanText;       // box Text2: span moment [kNm]
-    std::string endText;        // box Text3: moment over the second support [kNm]
+    bool visible = false;   // rows of unused load cases are hidden
+    std::string label;      // "1. schemat obc." .. "3. schemat obc."
+    std::string loadText;   // q_z of the case, "##0.000" [kN/m]
+    std::string startText;  // box Text17: moment over the first support, "###0.000" [kNm]
+    std::string spanText;   // box Text2: span moment [kNm]
+    std::string endText;    // box Text3: moment over the second support [kNm]
 
     friend bool operator==(const MomentsDialogRow&, const MomentsDialogRow&) = default;
 };
@@ -38,8 +38,8 @@ struct DialogColour {
 // reads the texts back exactly as typed. Only the texts are read back; the
 // other members describe the dialog's look.
 struct MomentsDialogState {
-    std::string caption;          // "Momenty zginające i współczynniki sztywności bocznej pasa"
-    std::string momentTooltip;    // tooltip of the moment headings
+    std::string caption;                   // "Momenty zginające i współczynniki sztywności bocznej pasa"
+    std::string momentTooltip;             // tooltip of the moment headings
     std::array<MomentsDialogRow, 3> rows;  // load cases 1..3 at index 0..2
 
     // Scheme 100 hides the boxes of the support moments (Text17, Text3) and
@@ -52,9 +52,9 @@ struct MomentsDialogState {
     int pictureNumber = 1;     // 1 simple beam, 2 two-span / end span, 3 middle span
 
     // Lateral moment coefficients of the free flange, "0.0000".
-    std::string coeff1Text;        // box Text1(0): FlangeCoeff1 (span)
-    std::string coeff2Text;        // box Text1(1): FlangeCoeff2 (support)
-    bool coeff2Visible = true;     // hidden for scheme 100
+    std::string coeff1Text;     // box Text1(0): FlangeCoeff1 (span)
+    std::string coeff2Text;     // box Text1(1): FlangeCoeff2 (support)
+    bool coeff2Visible = true;  // hidden for scheme 100
 
     friend bool operator==(const MomentsDialogState&, const MomentsDialogState&) = default;
 };
@@ -67,8 +67,7 @@ using ReportTextLookup = std::function<std::string(int line)>;
 // (ComputeSchemeMoments) and the defaults of the flange coefficients.
 // Numbers are shown with the window's decimal separator, as the dialog does.
 MomentsDialogState PrepareMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
-                                        const DesignResults& results,
-                                        const ReportTextLookup& reportText,
+                                        const DesignResults& results, const ReportTextLookup& reportText,
                                         const NumberLocale& locale = {});
 
 // The moments of one load case as typed [kNm]; a hidden box is not read.
@@ -101,18 +100,16 @@ void ApplyConfirmedSchemeValues(const ConfirmedSchemeValues& values, const Desig
                                 DesignResults& results);
 
 // The dialog's OK step: ReadMomentsDialog, then ApplyConfirmedSchemeValues.
-void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input,
-                         const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
-                         DesignResults& results, UserInterface& ui,
+void AcceptMomentsDialog(const MomentsDialogState& state, const DesignInput& input, const OneBased<Real, 6>& qz,
+                         const SchemeSectionValues& section, DesignResults& results, UserInterface& ui,
                          const NumberLocale& locale = {});
 
 // The whole dialog step of the Compute command: prepare, show modally, accept.
 // A cancellation (and nothing changed) when the dialog was cancelled. A user
 // who confirms the dialog unchanged gets the moments as shown, i.e. rounded to
 // 0.001 kNm, exactly like the batch runner that confirms without a window.
-Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
-                      const SchemeSectionValues& section, const ReportTextLookup& reportText,
-                      DesignResults& results, UserInterface& ui,
+Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz, const SchemeSectionValues& section,
+                      const ReportTextLookup& reportText, DesignResults& results, UserInterface& ui,
                       const NumberLocale& locale = {});
 
 // Preparation steps of the Compute command that follow the scheme moments:
@@ -120,6 +117,5 @@ Step RunMomentsDialog(const DesignInput& input, const OneBased<Real, 6>& qz,
 // support defaults. A cancellation when the dialog was cancelled, a stop when
 // a moment diagram does not fit its type.
 Step ConfirmMomentsAndFormActions(const DesignInput& input, const OneBased<Real, 6>& qz,
-                                  const SchemeSectionValues& section,
-                                  const ReportTextLookup& reportText, DesignResults& results,
-                                  UserInterface& ui, const NumberLocale& locale = {});
+                                  const SchemeSectionValues& section, const ReportTextLookup& reportText,
+                                  DesignResults& results, UserInterface& ui, const NumberLocale& locale = {});

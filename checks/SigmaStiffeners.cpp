@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr Real kSweepFirst = 1;        // mm
-constexpr Real kSweepLast = 100000;    // mm
+constexpr Real kSweepFirst = 1;      // mm
+constexpr Real kSweepLast = 100000;  // mm
 constexpr Real kSweepRatio = 1.25f;
-constexpr Real kStepShare = 0.25f;     // first step of the search, share of ℓ
-constexpr Real kStepEnd = 1e-4f;       // the search ends when the step is below this share of ℓ
+constexpr Real kStepShare = 0.25f;  // first step of the search, share of ℓ
+constexpr Real kStepEnd = 1e-4f;    // the search ends when the step is below this share of ℓ
 constexpr int kMaxSearchSteps = 2000;
 
 // Rotation at end A of a strip AB (length L, stiffness D) under a unit end
@@ -36,9 +36,7 @@ Real DeflectionByLoad(Real L, Real D, Real x, Real s) {
 
 // Deflection at distance x from A under a unit end moment at A; by symmetry
 // the moment at B gives the value at L - x.
-Real DeflectionByMomentA(Real L, Real D, Real x) {
-    return x * (L - x) * (2 * L - x) / (6 * D * L);
-}
+Real DeflectionByMomentA(Real L, Real D, Real x) { return x * (L - x) * (2 * L - x) / (6 * D * L); }
 
 bool IsPositiveNumber(Real v) { return std::isfinite(v) && v > 0; }
 
@@ -121,9 +119,7 @@ Minimum Minimise(const std::function<PairRoots(Real)>& roots, bool edge, Real st
 
 }  // namespace
 
-Real PlateBendingStiffness(Real t) {
-    return kYoungModulus * t * t * t / (12 * (1 - kPoissonRatio * kPoissonRatio));
-}
+Real PlateBendingStiffness(Real t) { return kYoungModulus * t * t * t / (12 * (1 - kPoissonRatio * kPoissonRatio)); }
 
 FrameFlexibility SigmaFrameFlexibility(const SigmaFrame& s) {
     const Real L = s.hw, D = s.D;
@@ -131,8 +127,7 @@ FrameFlexibility SigmaFrameFlexibility(const SigmaFrame& s) {
     // Edge pattern: u on the pair's edge stiffener (end moment b1 at A), kf u on
     // the other one (end moment kf b2 at B).
     const Real rotationByEdge = s.b1 * RotationAByMomentA(L, D) + s.kf * s.b2 * RotationAByMomentB(L, D);
-    const Real webByEdge = s.b1 * DeflectionByMomentA(L, D, s.a) +
-                           s.kf * s.b2 * DeflectionByMomentA(L, D, L - s.a);
+    const Real webByEdge = s.b1 * DeflectionByMomentA(L, D, s.a) + s.kf * s.b2 * DeflectionByMomentA(L, D, L - s.a);
     // Web pattern: u on the pair's web stiffener, kw u on the other half.
     const Real rotationByWeb = RotationAByLoad(L, D, s.a) + s.kw * RotationAByLoad(L, D, otherLoadAt);
     const Real webByWeb = DeflectionByLoad(L, D, s.a, s.a) + s.kw * DeflectionByLoad(L, D, s.a, otherLoadAt);
@@ -193,8 +188,8 @@ Real EdgeStiffenerHalfWave(const FrameFlexibility& flex, CoupledStrut edge) {
     return kPi * std::pow(kYoungModulus * edge.I * flex.f11, 0.25f);
 }
 
-PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, CoupledStrut edge,
-                                             CoupledStrut web, Real startHalfWave) {
+PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, CoupledStrut edge, CoupledStrut web,
+                                             Real startHalfWave) {
     auto roots = [&](Real length) { return CoupledRootsAt(flex, edge, web, length); };
     const Real start = IsPositiveNumber(startHalfWave) ? startHalfWave : 1000;
     const Minimum e = Minimise(roots, true, start);
@@ -208,6 +203,4 @@ PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, Coupl
     return out;
 }
 
-Message NegativeRootMessage() {
-    return {kNegativeRootText, MessageIcon::Error, kNegativeRootCaption};
-}
+Message NegativeRootMessage() { return {kNegativeRootText, MessageIcon::Error, kNegativeRootCaption}; }

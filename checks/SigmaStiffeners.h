@@ -66,8 +66,7 @@ struct PairRoots {
     Real edge = 0;  // N/mm²
     Real web = 0;
 };
-PairRoots CoupledRootsAt(const FrameFlexibility& flex, CoupledStrut edge, CoupledStrut web,
-                         Real halfWave);
+PairRoots CoupledRootsAt(const FrameFlexibility& flex, CoupledStrut edge, CoupledStrut web, Real halfWave);
 
 // Each stiffener's critical stress minimised over the half-wavelength. A
 // coarse geometric sweep of ℓ (1 mm .. 100 m) and the start value are
@@ -81,8 +80,8 @@ struct PairCriticalStresses {
     Real edgeHalfWave = 0;  // ℓ of the minima [mm]
     Real webHalfWave = 0;
 };
-PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, CoupledStrut edge,
-                                             CoupledStrut web, Real startHalfWave);
+PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, CoupledStrut edge, CoupledStrut web,
+                                             Real startHalfWave);
 
 // The start value of the search: the half-wavelength of the edge stiffener
 // alone on the spring 1 / f11, π (E I / K)^(1/4).

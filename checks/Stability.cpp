@@ -40,9 +40,7 @@ constexpr CorrectionPair kKR0178{0.0178f, 0.191f};
 constexpr CorrectionPair kKR0141{-0.0141f, 0.416f};
 constexpr CorrectionPair kKROne{0, 1};
 
-Real Reduce(Real phi, Real squared) {
-    return 1 / (phi + std::sqrt(std::max<Real>(phi * phi - squared, 0)));
-}
+Real Reduce(Real phi, Real squared) { return 1 / (phi + std::sqrt(std::max<Real>(phi * phi - squared, 0))); }
 
 Real WallY(const SectionModel& model, int wall) {
     if (wall > model.outline.wallCount) return 0;
@@ -56,8 +54,7 @@ Real WallX(const SectionModel& model, int wall) {
 
 }  // namespace
 
-std::optional<FreeFlangeLengthCoeffs> FreeFlangeLengthCoeffsOf(Real qz, int staticScheme,
-                                                               int bracingCount) {
+std::optional<FreeFlangeLengthCoeffs> FreeFlangeLengthCoeffsOf(Real qz, int staticScheme, int bracingCount) {
     const int n = ClampBraces(bracingCount);
     if (qz > 0) {
         if (staticScheme == SchemeSimple) {
@@ -90,8 +87,7 @@ Real FreeFlangeBucklingLength(Real qz, int staticScheme, int bracingCount, Real 
     const auto eta = FreeFlangeLengthCoeffsOf(qz, staticScheme, bracingCount);
     if (!eta) return memberLength;
     const Real R = std::max<Real>(springR, 0);
-    return eta->eta1 * lengthBetweenRestraints *
-           std::pow(1 + eta->eta2 * std::pow(R, eta->eta3), eta->eta4);
+    return eta->eta1 * lengthBetweenRestraints * std::pow(1 + eta->eta2 * std::pow(R, eta->eta3), eta->eta4);
 }
 
 CorrectionPairs CorrectionPairsOf(int staticScheme, int bracingCount) {
@@ -101,10 +97,8 @@ CorrectionPairs CorrectionPairsOf(int staticScheme, int bracingCount) {
         return {span[n], kKROne};
     }
     if (IsContinuousEnd(staticScheme)) {
-        constexpr CorrectionPairs row[] = {{kKR0141, kKR0314},
-                                           {kKR0314, kKR0178},
-                                           {kKR0314, kKR0178},
-                                           {kKR0125, kKR0178}};
+        constexpr CorrectionPairs row[] = {
+            {kKR0141, kKR0314}, {kKR0314, kKR0178}, {kKR0314, kKR0178}, {kKR0125, kKR0178}};
         return row[n];
     }
     if (staticScheme == SchemeThreeSpanMiddle) {
@@ -114,13 +108,9 @@ CorrectionPairs CorrectionPairsOf(int staticScheme, int bracingCount) {
     return {};
 }
 
-Real CorrectionFactor(CorrectionPair pair, Real springR) {
-    return (1 + pair.a * springR) / (1 + pair.b * springR);
-}
+Real CorrectionFactor(CorrectionPair pair, Real springR) { return (1 + pair.a * springR) / (1 + pair.b * springR); }
 
-Real Lambda1Of(Real fyb) {
-    return kPi * std::sqrt(kYoungModulus / fyb);
-}
+Real Lambda1Of(Real fyb) { return kPi * std::sqrt(kYoungModulus / fyb); }
 
 BucklingReduction CurveB(Real lambdaBar) {
     BucklingReduction r;
@@ -192,8 +182,7 @@ FreeFlangeMoments ComputeFreeFlangeMoments(const DesignInput& input, const Stabi
                                            const FreeFlangeLoads& loads) {
     FreeFlangeMoments m;
     const Real H = input.dimH - input.thickness;
-    const Real La = LengthBetweenRestraints(input.bracingCount, input.elementLength,
-                                            input.bracingSpacing);
+    const Real La = LengthBetweenRestraints(input.bracingCount, input.elementLength, input.bracingSpacing);
     const Real qz = loads.qz;
     const Real qss = loads.suction;
     // Suction reaches the flange through the fasteners, half a flange width
@@ -212,8 +201,7 @@ FreeFlangeMoments ComputeFreeFlangeMoments(const DesignInput& input, const Stabi
         m.MzFlange1 = loads.MyCorr * d2 / (H * 1e6f);
         m.MzFlange2 = loads.MyCorr * d1 / (H * 1e6f);
     } else {
-        m.MfzTorsion =
-            coeff * La * La * (e * qss + (section.xShear - section.xWeb) * qz) / (H * 1e6f);
+        m.MfzTorsion = coeff * La * La * (e * qss + (section.xShear - section.xWeb) * qz) / (H * 1e6f);
         m.MzFlange1 = 0.5f * loads.MyCorr / 1e6f;
     }
     m.MfzTorsionOpposite = -m.MfzTorsion;
@@ -230,8 +218,7 @@ ReductionFactors ComputeReductionFactors(const DesignInput& input, const Stabili
     const Real L = input.elementLength;
 
     const Real ix = std::sqrt(section.Ix / section.area);
-    const BucklingReduction x =
-        CurveB(L * input.muY * std::sqrt(check.AeffN / section.area) / (ix * lambda1));
+    const BucklingReduction x = CurveB(L * input.muY * std::sqrt(check.AeffN / section.area) / (ix * lambda1));
     f.LambdaBarX = x.lambdaBar;
     f.PhiX = x.phi;
     f.ChiX = x.chi;
@@ -270,9 +257,8 @@ ReductionFactors ComputeReductionFactors(const DesignInput& input, const Stabili
     return f;
 }
 
-InteractionFactors ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section,
-                                             Real Cmy, Real Cmz, Real NEd, Real AeffN,
-                                             const ReductionFactors& r) {
+InteractionFactors ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section, Real Cmy,
+                                             Real Cmz, Real NEd, Real AeffN, const ReductionFactors& r) {
     InteractionFactors k;
     if (NEd >= 0) return k;
     const Real N = std::fabs(NEd);
@@ -280,7 +266,6 @@ InteractionFactors ComputeInteractionFactors(const DesignInput& input, const Sta
     k.Kyy = InteractionFactor(Cmy, r.LambdaBarX, N / (resistance * r.ChiX));
     if (section.shapeCode == ShapeCode::LippedZ)
         k.KFlange = InteractionFactor(Cmz, r.LambdaBarAxial, N / (resistance * r.ChiAxial));
-    else
-        k.KFlange = InteractionFactor(Cmz, r.LambdaBarZ, N / (resistance * r.ChiZ));
+    else k.KFlange = InteractionFactor(Cmz, r.LambdaBarZ, N / (resistance * r.ChiZ));
     return k;
 }

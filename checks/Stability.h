@@ -36,8 +36,7 @@ struct FreeFlangeLengthCoeffs {
 // (below 0 counts as 0, above 3 as 3). Nothing where the rule gives no value:
 // a simply supported beam under load towards the sheeting, or an unknown
 // scheme.
-std::optional<FreeFlangeLengthCoeffs> FreeFlangeLengthCoeffsOf(Real qz, int staticScheme,
-                                                               int bracingCount);
+std::optional<FreeFlangeLengthCoeffs> FreeFlangeLengthCoeffsOf(Real qz, int staticScheme, int bracingCount);
 
 // l_fz [mm] from the length between lateral restraints L_a [mm] and the
 // spring parameter R >= 0; the member length L [mm] where the rule gives no
@@ -105,18 +104,18 @@ Real InteractionFactor(Real Cm, Real lambdaBar, Real n);
 // flanges, y along the web).
 struct StabilitySection {
     ShapeCode shapeCode{};
-    Real area = 0;            // A [mm²]
-    Real Ix = 0;              // [mm⁴]
-    Real Ixy = 0;             // [mm⁴]
-    Real xShear = 0;          // shear centre [mm]
+    Real area = 0;    // A [mm²]
+    Real Ix = 0;      // [mm⁴]
+    Real Ixy = 0;     // [mm⁴]
+    Real xShear = 0;  // shear centre [mm]
     Real yShear = 0;
-    Real xWeb = 0;            // web mid-line, at the start of the web's first wall [mm]
-    Real yTopFlange = 0;      // upper flange mid-line [mm]
-    Real yBottomFlange = 0;   // lower flange mid-line [mm]
-    Real freeFlangeA = 0;     // A_fz [mm²]
-    Real freeFlangeI = 0;     // I_fz [mm⁴]
-    Real freeFlangeA2 = 0;    // A_fz2, lipped Z [mm²]
-    Real freeFlangeI2 = 0;    // I_fz2, lipped Z [mm⁴]
+    Real xWeb = 0;           // web mid-line, at the start of the web's first wall [mm]
+    Real yTopFlange = 0;     // upper flange mid-line [mm]
+    Real yBottomFlange = 0;  // lower flange mid-line [mm]
+    Real freeFlangeA = 0;    // A_fz [mm²]
+    Real freeFlangeI = 0;    // I_fz [mm⁴]
+    Real freeFlangeA2 = 0;   // A_fz2, lipped Z [mm²]
+    Real freeFlangeI2 = 0;   // I_fz2, lipped Z [mm⁴]
 };
 
 // The values above from a completed section step.
@@ -197,6 +196,5 @@ struct InteractionFactors {
 
     friend bool operator==(const InteractionFactors&, const InteractionFactors&) = default;
 };
-InteractionFactors ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section,
-                                             Real Cmy, Real Cmz, Real NEd, Real AeffN,
-                                             const ReductionFactors& reduction);
+InteractionFactors ComputeInteractionFactors(const DesignInput& input, const StabilitySection& section, Real Cmy,
+                                             Real Cmz, Real NEd, Real AeffN, const ReductionFactors& reduction);

@@ -19,8 +19,8 @@ Real WebHeightOf(const DesignInput& input) { return input.dimH - input.thickness
 
 }  // namespace
 
-WebCripplingFactors ComputeWebCripplingFactors(Real webHeight, Real fyb, Real innerRadius,
-                                               Real thickness, Real endDistance) {
+WebCripplingFactors ComputeWebCripplingFactors(Real webHeight, Real fyb, Real innerRadius, Real thickness,
+                                               Real endDistance) {
     WebCripplingFactors f;
     f.WebCategory = 1.5f * webHeight >= endDistance ? 1 : 2;
     const Real k = fyb / 228;
@@ -34,13 +34,12 @@ WebCripplingFactors ComputeWebCripplingFactors(Real webHeight, Real fyb, Real in
     return f;
 }
 
-Real WebCripplingResistanceN(const WebCripplingFactors& f, Real webHeight, Real thickness,
-                             Real fyb, Real supportWidth) {
+Real WebCripplingResistanceN(const WebCripplingFactors& f, Real webHeight, Real thickness, Real fyb,
+                             Real supportWidth) {
     const Real t = thickness;
     const Real st = supportWidth / t;
     const Real base = t * t * fyb;
-    if (f.WebCategory == 1)
-        return f.K1 * f.K2 * (9.04f - webHeight / (60 * t)) * (1 + 0.01f * st) * base;
+    if (f.WebCategory == 1) return f.K1 * f.K2 * (9.04f - webHeight / (60 * t)) * (1 + 0.01f * st) * base;
     const Real web = 14.7f - webHeight / (49.5f * t);
     const Real bearing = st > 60 ? 0.75f + 0.011f * st : 1 + 0.007f * st;
     return f.K4 * f.K5 * web * bearing * base;
@@ -99,8 +98,8 @@ std::optional<SupportRefusal> ApplySupportWindowNext(const SupportWindowState& s
     if (support.EndDistance < kMinimumEndDistance) return Refuse(supports[u], SupportRefusal::TooNearTheEnd);
 
     const Real hw = WebHeightOf(input);
-    const WebCripplingFactors f = ComputeWebCripplingFactors(hw, input.fyb, input.innerRadius,
-                                                             input.thickness, support.EndDistance);
+    const WebCripplingFactors f =
+        ComputeWebCripplingFactors(hw, input.fyb, input.innerRadius, input.thickness, support.EndDistance);
     SupportCheckResult& result = supports[u];
     result.WebCategory = f.WebCategory;
     result.KFactor = f.KFactor;
@@ -115,14 +114,12 @@ std::optional<SupportRefusal> ApplySupportWindowNext(const SupportWindowState& s
     return std::nullopt;
 }
 
-Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
-                      UserInterface& ui, const NumberLocale& locale) {
+Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports, UserInterface& ui,
+                      const NumberLocale& locale) {
     SupportWindowState state = OpenSupportWindow(input, u, locale);
     for (;;) {
         switch (ui.runSupportWindow(state)) {
-        case SupportWindowAnswer::Skip:
-            supports[u].SupportChecked = false;
-            return Done{};
+        case SupportWindowAnswer::Skip: supports[u].SupportChecked = false; return Done{};
         case SupportWindowAnswer::Exit:
             supports[u].SupportChecked = false;
             if (state.refusal) return Stop::Shown(SupportRefusalMessage(*state.refusal));
@@ -141,9 +138,8 @@ bool IsSupportCheckWanted(const DesignInput& input) {
     return input.checkSupport && input.supportType == 0 && MayBearOnFlange(input.shapeCode, false);
 }
 
-Step RunSupportChecks(DesignInput& input, const DesignResults& results,
-                      SupportCheckResults& supports, UserInterface& ui,
-                      const NumberLocale& locale) {
+Step RunSupportChecks(DesignInput& input, const DesignResults& results, SupportCheckResults& supports,
+                      UserInterface& ui, const NumberLocale& locale) {
     for (SupportCheckResult& s : supports.items) s.SupportChecked = false;
     if (!IsSupportCheckWanted(input)) return Done{};
     const int checks = std::clamp(results.CheckCount, 0, MaxCheckCount);

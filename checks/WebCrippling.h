@@ -48,15 +48,15 @@ struct WebCripplingFactors {
 // strength fyb [N/mm²], the inner radius r and thickness t > 0 [mm] and the
 // end distance c [mm]. k1 = 1.33 - 0.33 k; k2 = 1.15 - 0.15 r/t within
 // 0.5..1.0; k3 = 1; k4 = 1.22 - 0.22 k; k5 = 1.06 - 0.06 r/t, at most 1.0.
-WebCripplingFactors ComputeWebCripplingFactors(Real webHeight, Real fyb, Real innerRadius,
-                                               Real thickness, Real endDistance);
+WebCripplingFactors ComputeWebCripplingFactors(Real webHeight, Real fyb, Real innerRadius, Real thickness,
+                                               Real endDistance);
 
 // R_w,Rd [N] for the bearing length s_s [mm] (k3 is 1 and not multiplied in):
 //   category 1:            k1 k2 (9.04 - h_w/(60 t)) (1 + 0.01 s/t) t² fyb
 //   category 2, s/t > 60:  k4 k5 (14.7 - h_w/(49.5 t)) (0.75 + 0.011 s/t) t² fyb
 //   category 2, s/t <= 60: k4 k5 (14.7 - h_w/(49.5 t)) (1 + 0.007 s/t) t² fyb
-Real WebCripplingResistanceN(const WebCripplingFactors& factors, Real webHeight, Real thickness,
-                             Real fyb, Real supportWidth);
+Real WebCripplingResistanceN(const WebCripplingFactors& factors, Real webHeight, Real thickness, Real fyb,
+                             Real supportWidth);
 
 // ---- The support window -----------------------------------------------------
 
@@ -104,15 +104,13 @@ struct SupportBearingValues {
 };
 SupportBearingValues ReadSupportBearing(const SupportWindowState& state, UserInterface& ui,
                                         const NumberLocale& locale = {});
-Real ReadSupportEndDistance(const SupportWindowState& state, UserInterface& ui,
-                            const NumberLocale& locale = {});
+Real ReadSupportEndDistance(const SupportWindowState& state, UserInterface& ui, const NumberLocale& locale = {});
 
 // The window as it opens for check u: the caption, the symbol "A" or "B" with
 // the load case, h_w, and the support's width, end distance, moment and
 // reaction from the input (formats "###0.0", "####0.0", "####0.00",
 // "####0.00" with the locale's decimal separator).
-SupportWindowState OpenSupportWindow(const DesignInput& input, int u,
-                                     const NumberLocale& locale = {});
+SupportWindowState OpenSupportWindow(const DesignInput& input, int u, const NumberLocale& locale = {});
 
 // The Next command on the window's texts. Stores the width, moment and
 // reaction into input.supports[u]; refuses a negative reaction (NoBearing)
@@ -132,8 +130,8 @@ std::optional<SupportRefusal> ApplySupportWindowNext(const SupportWindowState& s
 // told). The window is asked again as long as the answer is Next with
 // refused data, so a user interface without a user must answer Skip or Exit
 // once the data are refused.
-Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports,
-                      UserInterface& ui, const NumberLocale& locale = {});
+Step RunSupportWindow(DesignInput& input, int u, SupportCheckResults& supports, UserInterface& ui,
+                      const NumberLocale& locale = {});
 
 // Whether the run checks the supports: checkSupport on, support through the
 // flange, and a lipped channel, a channel with return lips or a lipped Z (the
@@ -145,6 +143,5 @@ bool IsSupportCheckWanted(const DesignInput& input);
 // each with the default moment and reaction of the scheme (results.Scheme)
 // put into input.supports first. Ends as the first support window that ends
 // the run (Exit: the run then ends without the results window).
-Step RunSupportChecks(DesignInput& input, const DesignResults& results,
-                      SupportCheckResults& supports, UserInterface& ui,
-                      const NumberLocale& locale = {});
+Step RunSupportChecks(DesignInput& input, const DesignResults& results, SupportCheckResults& supports,
+                      UserInterface& ui, const NumberLocale& locale = {});

@@ -62,22 +62,17 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
     const Real alpha = input.bendAngle * kDegreesToRadians;
     switch (input.shapeCode) {
     case ShapeCode::LippedChannel:
-    case ShapeCode::Sigma:
-        f.condition52a = OutsideLimits(input.dimC / input.dimB, 0.2f, 0.6f);
-        break;
+    case ShapeCode::Sigma: f.condition52a = OutsideLimits(input.dimC / input.dimB, 0.2f, 0.6f); break;
     case ShapeCode::DoubleLipChannel:
-        f.condition52a =
-            OutsideLimits((input.dimD - input.dimC * std::tan(alpha)) / input.dimB, 0.2f, 0.6f);
+        f.condition52a = OutsideLimits((input.dimD - input.dimC * std::tan(alpha)) / input.dimB, 0.2f, 0.6f);
         f.condition52b = OutsideLimits(input.dimC / input.dimB, 0.1f, 0.3f);
         break;
     case ShapeCode::LippedZ: {
         const Real bmax = std::max(input.dimB, input.dimD);
-        f.condition52a =
-            OutsideLimits(input.dimC / (bmax - input.dimC * std::tan(alpha)), 0.2f, 0.6f);
+        f.condition52a = OutsideLimits(input.dimC / (bmax - input.dimC * std::tan(alpha)), 0.2f, 0.6f);
         break;
     }
-    default:
-        return f;
+    default: return f;
     }
     if (supportChecked) f.conditionRt = input.innerRadius / input.thickness > 6.0f;
     return f;
@@ -87,8 +82,7 @@ ProportionFailures CheckProportions(const DesignInput& input, bool supportChecke
 // on values with which it would give no section at all.
 const char* SectionValueFailure(const DesignInput& input) {
     if (!(input.thickness > 0)) return kThicknessPositiveText;
-    const bool flangesPositive =
-        input.dimB > 0 && (input.shapeCode != ShapeCode::LippedZ || input.dimD > 0);
+    const bool flangesPositive = input.dimB > 0 && (input.shapeCode != ShapeCode::LippedZ || input.dimD > 0);
     if (!(input.dimH > 0) || !flangesPositive) return kOuterDimensionsPositiveText;
     if (!(input.innerRadius >= 0)) return kRadiusNegativeText;
     return nullptr;
@@ -101,8 +95,7 @@ bool SeparateRadiiValid(const DesignInput& input) {
     return true;
 }
 
-void ReadSectionFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                       UserInterface& ui) {
+void ReadSectionFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale, UserInterface& ui) {
     const auto real = [&](const std::string& text) { return ParseReal(text, ui, locale); };
     input.thickness = real(t.Text2);
     input.innerRadius = real(t.Text3[0]);
@@ -116,8 +109,7 @@ void ReadSectionFields(const MainWindowTexts& t, DesignInput& input, const Numbe
     input.bendAngle = real(t.Text14);
 }
 
-void ReadSheetingFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                        UserInterface& ui) {
+void ReadSheetingFields(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale, UserInterface& ui) {
     const auto real = [&](std::string_view text) { return ParseReal(text, ui, locale); };
     input.sheetThickness = real(t.Text16);
     input.ribHeight = real(t.Text13);
@@ -176,8 +168,7 @@ Step TakeLoadCaseCount(MainWindowTexts& t, DesignInput& input, const NumberLocal
 
 }  // namespace
 
-Step RefreshInput(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                  UserInterface& ui) {
+Step RefreshInput(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale, UserInterface& ui) {
     Refusals refusals(ui);
     if (const Step count = TakeLoadCaseCount(t, input, locale); !count.ok()) refusals.tell(count.stop());
 
@@ -237,8 +228,7 @@ Step AcceptInput(const MainWindowTexts& t, DesignInput& input, const InputEnviro
     }
     if (const char* failure = SectionValueFailure(input)) return Stop{CheckFailure(failure)};
 
-    for (int i = 1; i <= 5; ++i)
-        input.radii[i] = ParseReal(t.Text3[static_cast<std::size_t>(i)], ui, locale);
+    for (int i = 1; i <= 5; ++i) input.radii[i] = ParseReal(t.Text3[static_cast<std::size_t>(i)], ui, locale);
     if (!SeparateRadiiValid(input)) return Stop{CheckFailure(kRadiusNegativeText)};
 
     if (Step steel = TakeSteel(input, t.cmbStal, env, ui); !steel.ok()) return steel;
@@ -249,19 +239,17 @@ Step AcceptInput(const MainWindowTexts& t, DesignInput& input, const InputEnviro
     return Done{};
 }
 
-void TakeBracingSpacingBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                           UserInterface& ui) {
+void TakeBracingSpacingBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale, UserInterface& ui) {
     auto spacing = IntegerOfBox(t.Text12, kBracingSpacingLabel, locale);
     if (!spacing.ok()) return Tell(ui, spacing.stop());
     input.bracingSpacing = spacing.value();
     if (input.bracingSpacing < input.elementLength) return;
-    ui.showMessage({std::to_string(input.bracingSpacing) + kBracingBoxTooLargeSuffix,
-                    MessageIcon::Error, kBracingCaption});
+    ui.showMessage(
+        {std::to_string(input.bracingSpacing) + kBracingBoxTooLargeSuffix, MessageIcon::Error, kBracingCaption});
     input.bracingSpacing = input.elementLength;
     t.Text12 = std::to_string(input.elementLength);
 }
 
-void TakeLoadCaseCountBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
-                          UserInterface& ui) {
+void TakeLoadCaseCountBox(MainWindowTexts& t, DesignInput& input, const NumberLocale& locale, UserInterface& ui) {
     TellStop(ui, TakeLoadCaseCount(t, input, locale));
 }

@@ -22,8 +22,7 @@ inline constexpr const char* kBracingExceedsLengthText = "Rozstaw stężeń prze
 inline constexpr const char* kUnevenBracingQuestion = "Potwierdź nierównomierny rozstaw stężeń";
 inline constexpr const char* kBracingTooSmallText = "Za mały rozstaw stężeń";
 inline constexpr const char* kBracingFittedText = "Program dopasował rozstaw stężeń do długości elementu";
-inline constexpr const char* kBracingBoxTooLargeSuffix =
-    "mm to za duży rozstaw stężeń dla podanej długości elementu!";
+inline constexpr const char* kBracingBoxTooLargeSuffix = "mm to za duży rozstaw stężeń dla podanej długości elementu!";
 inline constexpr const char* kLoadCaseCountBelowOneText =
     "Liczba przypadków (schematów) obciążenia nie może być mniejsza od 1";
 // Values the later steps divide by or take roots of.
@@ -48,8 +47,7 @@ inline constexpr const char* kFastenerSpacingLabel = "Rozstaw łączników wzdł
 // its value) and the refresh reads on; the outcome is then a stop (already
 // told: the last refusal), and the computation must not start on it. The
 // caller disables Compute.
-Step RefreshInput(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
-                  UserInterface& ui);
+Step RefreshInput(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale, UserInterface& ui);
 
 // The Accept command up to opening the section window: section fields and
 // proportion checks (5.2.a, 5.2.b, r/t when the support check box is checked),
@@ -64,11 +62,9 @@ Step AcceptInput(const MainWindowTexts& texts, DesignInput& input, const InputEn
 
 // Text12 losing the focus: a spacing not below the element length is replaced
 // by the length (box and field) with the notice "<s>mm to za duży ...".
-void TakeBracingSpacingBox(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
-                           UserInterface& ui);
+void TakeBracingSpacingBox(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale, UserInterface& ui);
 
 // Text1 losing the focus: the load case count; above 3 it becomes 3 (box and
 // field) at once; below 1 it is refused with kLoadCaseCountBelowOneText and
 // the field keeps its value.
-void TakeLoadCaseCountBox(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale,
-                          UserInterface& ui);
+void TakeLoadCaseCountBox(MainWindowTexts& texts, DesignInput& input, const NumberLocale& locale, UserInterface& ui);

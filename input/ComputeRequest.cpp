@@ -24,7 +24,8 @@ Outcome<NormalLoads> ReadLoads(const MainWindowTexts& t, DesignInput& input, con
         const Real axial = real(t.Text5[box]);
         input.axialForce[i] = input.axialForce[i + 1] = axial;
     }
-    if (input.sheetThickness < kMinimumSheetThickness) return Stop{{kSheetTooThinText, MessageIcon::Error, kRoofCaption}};
+    if (input.sheetThickness < kMinimumSheetThickness)
+        return Stop{{kSheetTooThinText, MessageIcon::Error, kRoofCaption}};
     if (input.roofSlope > kMaximumRoofSlope || input.roofSlope < 0)
         return Stop{{kRoofSlopeText, MessageIcon::Error, kRoofCaption}};
     return NormalRoofLoads(input);
@@ -44,6 +45,7 @@ Outcome<NormalLoads> ReadComputeRequest(MainWindowTexts& texts, DesignInput& inp
                                         UserInterface& ui) {
     if (Step fields = TakeComputeFields(texts, input, locale); !fields.ok()) return fields.passOn<NormalLoads>();
     if (!MayBearOnFlange(input.shapeCode, true) && input.supportType == 0) input.supportType = 1;
-    if (Step refreshed = RefreshInput(texts, input, locale, ui); !refreshed.ok()) return refreshed.passOn<NormalLoads>();
+    if (Step refreshed = RefreshInput(texts, input, locale, ui); !refreshed.ok())
+        return refreshed.passOn<NormalLoads>();
     return ReadLoads(texts, input, locale, ui);
 }

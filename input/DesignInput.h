@@ -79,12 +79,12 @@ struct DesignInput {
     Real thickness = 0;
     Real innerRadius = 0;
     Real dimH = 0;
-    Real dimB = 0;   // b; upper flange b1 for shape 10
-    Real dimC = 0;   // lip c / dy / cz
-    Real dimD = 0;   // D; lower flange b2 for shape 10
+    Real dimB = 0;  // b; upper flange b1 for shape 10
+    Real dimC = 0;  // lip c / dy / cz
+    Real dimD = 0;  // D; lower flange b2 for shape 10
     Real dimE = 0;
     Real dimF = 0;
-    Real dimG = 0;   // only kept
+    Real dimG = 0;       // only kept
     Real bendAngle = 0;  // degrees
     std::int16_t allRadiiEqual = 0;
     OneBased<Real, 5> radii;
@@ -94,7 +94,7 @@ struct DesignInput {
     Real fyb = 0;
     Real fu = 0;
     std::string steelName;
-    std::int16_t formingK = 7;    // 7 roll forming, 5 other
+    std::int16_t formingK = 7;  // 7 roll forming, 5 other
 
     // Member, scheme and bracing
     std::int16_t elementLength = 0;
@@ -108,9 +108,9 @@ struct DesignInput {
 
     // Loads: case k at positions 2k-1 (span check) and 2k (support check).
     std::int16_t loadCaseCount = 1;
-    OneBased<Real, 6> axialForce;   // kN, negative = compression
-    OneBased<Real, 6> gravityLoad;  // kN/m
-    OneBased<Real, 6> suctionLoad;  // kN/m
+    OneBased<Real, 6> axialForce;                   // kN, negative = compression
+    OneBased<Real, 6> gravityLoad;                  // kN/m
+    OneBased<Real, 6> suctionLoad;                  // kN/m
     std::array<std::int16_t, 6> loadPointOption{};  // 0-based, only persisted
 
     // Sheeting restraint
@@ -118,12 +118,12 @@ struct DesignInput {
     Real ribHeight = 0;
     Real purlinSpacing = 0;
     Real roofWidth = 0;
-    Real sheetInertia = 0;  // cm⁴/m
-    Real roofSlope = 0;     // per cent
+    Real sheetInertia = 0;             // cm⁴/m
+    Real roofSlope = 0;                // per cent
     std::int16_t fastenerPattern = 0;  // 0 every rib, 1 every second rib
     Real fastenerFactor = 1.0f;        // 1.0 or 0.2, follows fastenerPattern
     std::int16_t fastenerSpacing = 0;
-    std::int16_t sheetCatalogue = 0;   // 0..3
+    std::int16_t sheetCatalogue = 0;  // 0..3
     OneBased<std::int16_t, 6> criticalSectionOptions;
     Real roofAngle = 0;  // derived on Accept: atan(roofSlope / 100), radians
 

@@ -134,10 +134,8 @@ Picture LoadCasePicture(const LoadPictureCase& c) {
     const ShapeLineSizes sizes = SizesOf(c.section);
     const Flanges f = FlangesOf(shape, sizes);
     AddSheeting(p, (f.upperLeft + f.upperRight) / 2);
-    if (c.throughFlange)
-        AddFlangeBearing(p, f);
-    else
-        AddWebCleat(p, sizes.web);
+    if (c.throughFlange) AddFlangeBearing(p, f);
+    else AddWebCleat(p, sizes.web);
     p.add(Polyline{ShapeLine(shape, sizes), Pen{kBlack, 4, Stroke::Solid, Cap::Flat, Join::Round}, 5});
 
     // Gravity acts vertically; suction normal to the roof, at the flange's
@@ -148,10 +146,8 @@ Picture LoadCasePicture(const LoadPictureCase& c) {
     if (c.suction == Suction::None) return p;
     const double x = f.upperRight - 10;
     const Point roof{x, kTop - 14}, above{x, 14};
-    if (c.suction == Suction::Uplift)
-        AddArrow(p, roof, above, Pen{kSuctionColour, 2}, 10);
-    else
-        AddArrow(p, above, roof, Pen{kSuctionColour, 2}, 10);
+    if (c.suction == Suction::Uplift) AddArrow(p, roof, above, Pen{kSuctionColour, 2}, 10);
+    else AddArrow(p, above, roof, Pen{kSuctionColour, 2}, 10);
     AddLoadName(p, {x + 7, 32}, "ss", kSuctionColour);
     return p;
 }

@@ -10,4 +10,3 @@ OneBased<Real, 6> NormalRoofLoads(const DesignInput& input) {
     for (int j = 1; j <= positions; ++j) qz[j] = input.suctionLoad[j] - input.gravityLoad[j] * cosine;
     return qz;
 }
-

@@ -9,8 +9,7 @@
 
 inline constexpr const char* kNegativeGravityText = "Obciążenie grawitacyjne nie może być ujemne!";
 inline constexpr const char* kNegativeGravityCaptionPrefix = "UWAGA: Schemat ";
-inline constexpr const char* kSheetTooThinText =
-    "Program dopuszcza minimalną grubość blechy poszycia 0.66 mm";
+inline constexpr const char* kSheetTooThinText = "Program dopuszcza minimalną grubość blechy poszycia 0.66 mm";
 inline constexpr const char* kRoofSlopeText = "Program dopuszcza pochylenie dachu w granicach 0..100%";
 inline constexpr const char* kRoofCaption = "UWAGA: Dach";
 inline constexpr Real kMinimumSheetThickness = 0.66f;  // mm

@@ -217,9 +217,9 @@ Picture RoofDrawing(Size size) {
     AddText(p, eaves + Point{w * 0.16, -6}, "β", font, kBlack);
     // One rib of the trapezoidal sheet, enlarged.
     const Point rib{w * 0.12, h * 0.12};
-    p.add(Polyline{{rib, rib + Point{18, 0}, rib + Point{26, 20}, rib + Point{44, 20}, rib + Point{52, 0},
-                    rib + Point{70, 0}},
-                   Pen{kDarkGray, 2}});
+    p.add(Polyline{
+        {rib, rib + Point{18, 0}, rib + Point{26, 20}, rib + Point{44, 20}, rib + Point{52, 0}, rib + Point{70, 0}},
+        Pen{kDarkGray, 2}});
     AddDimension(p, rib + Point{78, 0}, rib + Point{78, 20}, "hbl", {5, 4}, font);
     AddText(p, rib + Point{0, 36}, "tbl - grubość blachy", font, kBlack);
     return p;

@@ -43,8 +43,7 @@ void SetDimensionRows(MainWindowLayout& layout, ShapeCode shapeCode) {
         ShowRow(layout, 2, "Półka dolna b2 ");
         ShowRow(layout, 6, "Usztywnienie cz ");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

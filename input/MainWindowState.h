@@ -29,9 +29,9 @@ struct MainWindowLayout {
     bool allRadiiBoxEnabled = true;  // chkPromienie
     int loadPicture = 1;             // Picture9: 1..3
     SupportPictureList supportList = SupportPictureList::Web;
-    int supportPicture = 2;          // Picture5: shapeCode - 4 in its list
+    int supportPicture = 2;  // Picture5: shapeCode - 4 in its list
     SectionPictureList sectionList = SectionPictureList::DifferentRadii;
-    int sectionPicture = 6;          // Picture1: shapeCode in its list
+    int sectionPicture = 6;              // Picture1: shapeCode in its list
     bool flangeSupportEnabled = true;    // optPodparcie(0)
     bool supportCheckEnabled = false;    // chkSpraw_podp
     int loadRowsShown = 1;               // load case rows 1..n shown
@@ -83,7 +83,6 @@ public:
 private:
     bool enabled_ = false;
 };
-
 
 struct MainWindowTexts;
 struct NumberLocale;

@@ -14,27 +14,27 @@
 // Names follow the window's controls; an index in brackets is the control's
 // index in its control array.
 struct MainWindowTexts {
-    std::string Text1;                  // loadCaseCount
-    std::string Text2;                  // thickness
-    std::array<std::string, 7> Text3;   // 0 innerRadius, 1..5 radii r1..r5, 6 purlinSpacing
-    std::array<std::string, 11> Text4;  // 0 h, 1 b (b1), 2 D (b2), 3 E, 4 F, 5 G, 6 c (dy, cz),
-                                        // 7 roofWidth, 8 fastenerSpacing, 9 sheetInertia,
-                                        // 10 roofSlope
-    std::array<std::string, 3> Text5;   // axial force N of load case k at index k-1
-    std::array<std::string, 6> Text6;   // q_gr of case k at k-1, q_ss of case k at k+2
-    std::string Text10;                 // Text10(0): elementLength
-    std::string Text11;                 // Text11(0): muY
-    std::string Text12;                 // bracingSpacing
-    std::string Text13;                 // ribHeight
-    std::string Text14;                 // bendAngle
-    std::string Text16;                 // sheetThickness
+    std::string Text1;                       // loadCaseCount
+    std::string Text2;                       // thickness
+    std::array<std::string, 7> Text3;        // 0 innerRadius, 1..5 radii r1..r5, 6 purlinSpacing
+    std::array<std::string, 11> Text4;       // 0 h, 1 b (b1), 2 D (b2), 3 E, 4 F, 5 G, 6 c (dy, cz),
+                                             // 7 roofWidth, 8 fastenerSpacing, 9 sheetInertia,
+                                             // 10 roofSlope
+    std::array<std::string, 3> Text5;        // axial force N of load case k at index k-1
+    std::array<std::string, 6> Text6;        // q_gr of case k at k-1, q_ss of case k at k+2
+    std::string Text10;                      // Text10(0): elementLength
+    std::string Text11;                      // Text11(0): muY
+    std::string Text12;                      // bracingSpacing
+    std::string Text13;                      // ribHeight
+    std::string Text14;                      // bendAngle
+    std::string Text16;                      // sheetThickness
     std::array<std::string, 2> txtNaz_proj;  // header1, header2
-    std::string txtNr_strony;           // firstPageNumber
+    std::string txtNr_strony;                // firstPageNumber
 
-    bool chkPokaz = false;              // showIntermediate
-    bool chkSpraw_podp = false;         // check the support (only with support through the flange)
-    int optBezp = 0;                    // selected local-stability option: 0 or 1
-    int cmbStal = -1;                   // selected list index of the steel box, -1 for none
+    bool chkPokaz = false;       // showIntermediate
+    bool chkSpraw_podp = false;  // check the support (only with support through the flange)
+    int optBezp = 0;             // selected local-stability option: 0 or 1
+    int cmbStal = -1;            // selected list index of the steel box, -1 for none
 
     friend bool operator==(const MainWindowTexts&, const MainWindowTexts&) = default;
 };

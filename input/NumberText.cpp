@@ -89,9 +89,8 @@ NumberText ScanNumber(std::string_view raw, const NumberLocale&) {
         result.normalized = "0";
         return result;
     }
-    const long magnitude = firstInt != std::string::npos
-                               ? static_cast<long>(intDigits.size() - firstInt) - 1 + exponent
-                               : -static_cast<long>(firstFrac) - 1 + exponent;
+    const long magnitude = firstInt != std::string::npos ? static_cast<long>(intDigits.size() - firstInt) - 1 + exponent
+                                                         : -static_cast<long>(firstFrac) - 1 + exponent;
     if (magnitude > 38) {
         result.status = NumberStatus::Overflow;
         return result;
@@ -115,8 +114,7 @@ Message Notice(std::string_view text, std::string_view caption) {
 // Shortest fixed decimal form of |value| ("2.675", "12000", "0.1").
 void DecimalDigits(Real magnitude, std::string& intDigits, std::string& fracDigits) {
     char buffer[128];  // the longest fixed form of a float is under 60 characters
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::fixed).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed).ptr;
     const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const auto point = text.find('.');
     intDigits = std::string(text.substr(0, point));
@@ -150,7 +148,7 @@ bool IsPlaceholder(char c) { return c == '#' || c == '0'; }
 // The grouping of an integer pattern: the literal between its first and
 // second group of digit places ("# ### ###": " ", 1 place, then 3).
 struct Grouping {
-    std::string separator;   // empty when the pattern does not group
+    std::string separator;  // empty when the pattern does not group
     std::size_t firstGroup = 0;
     std::size_t groupSize = 0;
 };
@@ -238,16 +236,10 @@ ParsedReal ParseRealQuiet(std::string_view text, const NumberLocale& locale) {
     ParsedReal result;
     const NumberText number = ScanNumber(text, locale);
     switch (number.status) {
-    case NumberStatus::Empty:
-        result.notice = Notice(kEmptyFieldText, "UWAGA");
-        return result;
-    case NumberStatus::Invalid:
-        result.notice = Notice(kNotANumberText, "UWAGA!");
-        return result;
-    case NumberStatus::Underflow:
-        return result;
-    case NumberStatus::Overflow:
-        break;
+    case NumberStatus::Empty: result.notice = Notice(kEmptyFieldText, "UWAGA"); return result;
+    case NumberStatus::Invalid: result.notice = Notice(kNotANumberText, "UWAGA!"); return result;
+    case NumberStatus::Underflow: return result;
+    case NumberStatus::Overflow: break;
     case NumberStatus::Ok: {
         double value = 0;
         const char* first = number.normalized.data();
@@ -266,8 +258,7 @@ ParsedReal ParseRealQuiet(std::string_view text, const NumberLocale& locale) {
         break;
     }
     }
-    result.notice = Notice(std::string(kNotANumberText) + " " + std::to_string(kOverflowErrorNumber),
-                           "UWAGA!");
+    result.notice = Notice(std::string(kNotANumberText) + " " + std::to_string(kOverflowErrorNumber), "UWAGA!");
     return result;
 }
 
@@ -277,8 +268,7 @@ Real ParseReal(std::string_view text, UserInterface& ui, const NumberLocale& loc
     return parsed.value;
 }
 
-IntegerConversion ConvertInteger16(std::string_view text, std::string_view fieldLabel,
-                                   const NumberLocale& locale) {
+IntegerConversion ConvertInteger16(std::string_view text, std::string_view fieldLabel, const NumberLocale& locale) {
     IntegerConversion result;
     const std::string field = "Pole „" + std::string(fieldLabel) + "”: ";
     const NumberText number = ScanNumber(text, locale);
@@ -294,14 +284,13 @@ IntegerConversion ConvertInteger16(std::string_view text, std::string_view field
         parsed = true;
     }
     if (!parsed && number.status != NumberStatus::Overflow) {
-        result.message = Message{field + "podany ciąg znaków nie tworzy liczby całkowitej",
-                                 MessageIcon::Error, "UWAGA:"};
+        result.message =
+            Message{field + "podany ciąg znaków nie tworzy liczby całkowitej", MessageIcon::Error, "UWAGA:"};
         return result;
     }
     const double rounded = parsed ? RoundHalfEven(value) : std::numeric_limits<double>::infinity();
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-        result.message = Message{field + "liczba poza zakresem -32768..32767", MessageIcon::Error,
-                                 "UWAGA:"};
+        result.message = Message{field + "liczba poza zakresem -32768..32767", MessageIcon::Error, "UWAGA:"};
         return result;
     }
     result.ok = true;
@@ -390,9 +379,7 @@ std::string FormatPattern(Real value, std::string_view pattern, char decimalSepa
     return out;
 }
 
-std::string FormatDot(Real value, std::string_view pattern) {
-    return FormatPattern(value, pattern, '.');
-}
+std::string FormatDot(Real value, std::string_view pattern) { return FormatPattern(value, pattern, '.'); }
 
 std::string FormatSigned(Real value, std::string_view pattern) {
     return (value < 0 ? "-" : "+") + FormatDot(std::fabs(value), pattern);

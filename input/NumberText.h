@@ -20,8 +20,7 @@ struct NumberLocale {
 
 // Texts of the parser's notices (captions "UWAGA" and "UWAGA!", warning icon).
 inline constexpr std::string_view kEmptyFieldText = "Puste pole - Przyjęto wartość ZERO";
-inline constexpr std::string_view kNotANumberText =
-    "Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO";
+inline constexpr std::string_view kNotANumberText = "Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO";
 // Run-time error number appended to kNotANumberText when the value overflows.
 inline constexpr int kOverflowErrorNumber = 6;
 
@@ -59,8 +58,7 @@ struct IntegerConversion {
     std::int16_t value = 0;
     Message message;  // set when !ok
 };
-IntegerConversion ConvertInteger16(std::string_view text, std::string_view fieldLabel,
-                                   const NumberLocale& locale = {});
+IntegerConversion ConvertInteger16(std::string_view text, std::string_view fieldLabel, const NumberLocale& locale = {});
 
 // Rounds to the nearest integer, a half to the even neighbour.
 double RoundHalfEven(double value);

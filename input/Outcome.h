@@ -41,8 +41,7 @@ struct Done {
     friend bool operator==(const Done&, const Done&) = default;
 };
 
-template <typename T>
-class [[nodiscard]] Outcome {
+template <typename T> class [[nodiscard]] Outcome {
 public:
     Outcome(T value) : state_(std::move(value)) {}
     Outcome(Stop stop) : state_(std::move(stop)) {}
@@ -67,8 +66,7 @@ public:
 
     // The stop or cancellation of this outcome as an outcome of another
     // value type, for a caller that passes it on. Only when !ok().
-    template <typename U>
-    Outcome<U> passOn() const {
+    template <typename U> Outcome<U> passOn() const {
         assert(!ok());
         if (stopped()) return stop();
         return Cancellation{};
@@ -89,7 +87,6 @@ inline void Tell(UserInterface& ui, const Stop& stop) {
 }
 
 // Tells the stop of an outcome, if it ended with one.
-template <typename T>
-void TellStop(UserInterface& ui, const Outcome<T>& outcome) {
+template <typename T> void TellStop(UserInterface& ui, const Outcome<T>& outcome) {
     if (outcome.stopped()) Tell(ui, outcome.stop());
 }

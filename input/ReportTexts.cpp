@@ -18,9 +18,10 @@ FileCheck ReadLanguageFile(const fs::path& file, ReportTextTables& texts) {
     if (!read.ok) return {false, "Nie można odczytać pliku tekstów raportu:\n" + file.string()};
     const int count = static_cast<int>(read.lines.size());
     if (count < ReportTextTables::kFileLines)
-        return {false, "Plik tekstów raportu jest niepełny (wierszy: " + std::to_string(count) + ", wymagane: " +
-                           std::to_string(ReportTextTables::kFileLines) + "):\n" + file.string()};
-    for (int i = 1; i <= texts.titleTexts.size(); ++i) texts.titleTexts[i] = read.lines[static_cast<std::size_t>(i - 1)];
+        return {false, "Plik tekstów raportu jest niepełny (wierszy: " + std::to_string(count) +
+                           ", wymagane: " + std::to_string(ReportTextTables::kFileLines) + "):\n" + file.string()};
+    for (int i = 1; i <= texts.titleTexts.size(); ++i)
+        texts.titleTexts[i] = read.lines[static_cast<std::size_t>(i - 1)];
     const int offset = texts.titleTexts.size();
     for (int i = 1; i <= texts.reportTexts.size(); ++i)
         texts.reportTexts[i] = read.lines[static_cast<std::size_t>(offset + i - 1)];
@@ -37,10 +38,8 @@ int EffectiveReportLanguage(int reportLanguage) {
     switch (reportLanguage) {
     case LanguageEnglish:
     case LanguageFrench:
-    case LanguageGerman:
-        return reportLanguage;
-    default:
-        return LanguagePolish;
+    case LanguageGerman: return reportLanguage;
+    default: return LanguagePolish;
     }
 }
 

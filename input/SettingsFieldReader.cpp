@@ -48,10 +48,10 @@ bool SettingsFieldReader::line(int number) {
     if (failed_) return false;
     lineNumber_ = number;
     rest_ = {};
-    if (number < 1 || static_cast<std::size_t>(number) > lines_.size())
-        return fail("wiersza, a plik się skończył");
+    if (number < 1 || static_cast<std::size_t>(number) > lines_.size()) return fail("wiersza, a plik się skończył");
     const std::string& text = lines_[static_cast<std::size_t>(number - 1)];
-    if (text.size() > kMaxLineLength) return fail("wiersza krótszego niż " + std::to_string(kMaxLineLength) + " bajtów");
+    if (text.size() > kMaxLineLength)
+        return fail("wiersza krótszego niż " + std::to_string(kMaxLineLength) + " bajtów");
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return fail("tekstu bez znaków sterujących");
     rest_ = text;
@@ -77,7 +77,8 @@ bool SettingsFieldReader::real(double& value, std::string_view what) {
     if (number.front() == '+') number.remove_prefix(1);
     double parsed = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-    if (ec != std::errc() || !(std::fabs(parsed) <= std::numeric_limits<float>::max()) || ptr != number.data() + number.size()) {
+    if (ec != std::errc() || !(std::fabs(parsed) <= std::numeric_limits<float>::max()) ||
+        ptr != number.data() + number.size()) {
         found_ = "„" + Shortened(rest_.substr(0, length)) + "”";
         return fail("liczby w zakresie pojedynczej precyzji: " + std::string(what));
     }

@@ -52,8 +52,7 @@ bool ReadKmSection(SettingsFieldReader& r, DesignInput& d) {
         !r.int16In(d.allRadiiEqual, 0, 1, "znacznik jednakowych promieni"))
         return false;
     if (!r.line(4) || !r.int16In(d.reportLanguage, 0, 4, "kod języka raportu")) return false;
-    if (!r.line(5) || !r.int16In(d.stressLimitMode, 1, 2, "warunek stateczności miejscowej (optBezp)"))
-        return false;
+    if (!r.line(5) || !r.int16In(d.stressLimitMode, 1, 2, "warunek stateczności miejscowej (optBezp)")) return false;
 
     static const char* const kLine6[] = {"grubość ścianki ×100", "promień wewnętrzny ×10", "kąt odgięcia ×10"};
     if (!r.line(6)) return false;
@@ -99,10 +98,9 @@ bool ReadKmLoads(SettingsFieldReader& r, DesignInput& d, UserInterface& ui, cons
 }
 
 bool ReadKmMember(SettingsFieldReader& r, DesignInput& d) {
-    if (!r.line(21) || !r.int16(d.elementLength, "długość elementu") ||
-        !r.int16(d.lengthSpare, "druga długość"))
+    if (!r.line(21) || !r.int16(d.elementLength, "długość elementu") || !r.int16(d.lengthSpare, "druga długość"))
         return false;
-    if (!r.line(22) || !r.int16(d.formingK, "współczynnik technologii k") ) return false;
+    if (!r.line(22) || !r.int16(d.formingK, "współczynnik technologii k")) return false;
     if (d.formingK != 5 && d.formingK != 7)
         return r.refuse("współczynnika technologii k równego 5 lub 7", std::to_string(d.formingK));
     if (!r.line(23) || !r.int16In(d.steelGrade, 1, 36, "numer stali")) return false;
@@ -130,8 +128,7 @@ bool ReadKmTail(SettingsFieldReader& r, DesignInput& d, KmCfgExtras& extras) {
                                            "q_gr 4 ×100", "q_gr 5 ×100", "q_gr 6 ×100"};
     // Recomputed from the load lines; read only to check the file.
     if (!r.line(29) || !ReadScaled(r, 6, 100, kGravity, [](int, Real) {})) return false;
-    static const char* const kZero[] = {"wartość PokazWyndod", "wartość usztywnienia półki",
-                                        "wartość wąskiego pasa"};
+    static const char* const kZero[] = {"wartość PokazWyndod", "wartość usztywnienia półki", "wartość wąskiego pasa"};
     for (int line = 30; line <= 32; ++line) {
         double ignored = 0;
         if (!r.line(line) || !r.real(ignored, kZero[line - 30])) return false;
@@ -180,23 +177,22 @@ SettingsResult ParseT2(const std::vector<std::string>& lines, DesignInput& desig
     SettingsFieldReader r(lines, name);
     DesignInput d = design;
     double thickness = 0, rib = 0, spacing = 0, width = 0, inertia = 0, slope = 0;
-    const bool ok =
-        r.line(1) && r.real(thickness, "grubość blachy (tbl)") && r.line(2) && r.real(rib, "wysokość fałdy (hbl)") &&
-        r.line(3) && r.real(spacing, "rozstaw płatwi (abl)") && r.line(4) &&
-        r.real(width, "szerokość połaci (broof)") && r.line(5) &&
-        r.int16In(d.fastenerPattern, 0, 1, "rozmieszczenie łączników (0 kazda, 1 co2)") && r.line(6) &&
-        r.int16In(d.purlinPosition, 0, 1, "położenie płatwi (0 skrajna, 1 pośrednia)") &&
-        r.int16(d.fastenerSpacing, "rozstaw łączników") && r.line(7) &&
-        r.int16(d.staticScheme, "schemat statyczny") && r.line(8) &&
-        r.real(inertia, "moment bezwładności blachy (Jeffbl)") && r.line(9) &&
-        r.int16(d.criticalSectionOptions[1], "opcja przek_kryt 1") &&
-        r.int16(d.criticalSectionOptions[2], "opcja przek_kryt 2") &&
-        r.int16(d.criticalSectionOptions[3], "opcja przek_kryt 3") &&
-        r.int16(d.criticalSectionOptions[4], "opcja przek_kryt 4") &&
-        r.int16(d.criticalSectionOptions[5], "opcja przek_kryt 5") &&
-        r.int16(d.criticalSectionOptions[6], "opcja przek_kryt 6") && r.line(10) &&
-        r.int16In(d.sheetCatalogue, 0, 3, "numer katalogu") && r.line(11) &&
-        r.real(slope, "pochylenie połaci (Alfa_polproc)");
+    const bool ok = r.line(1) && r.real(thickness, "grubość blachy (tbl)") && r.line(2) &&
+                    r.real(rib, "wysokość fałdy (hbl)") && r.line(3) && r.real(spacing, "rozstaw płatwi (abl)") &&
+                    r.line(4) && r.real(width, "szerokość połaci (broof)") && r.line(5) &&
+                    r.int16In(d.fastenerPattern, 0, 1, "rozmieszczenie łączników (0 kazda, 1 co2)") && r.line(6) &&
+                    r.int16In(d.purlinPosition, 0, 1, "położenie płatwi (0 skrajna, 1 pośrednia)") &&
+                    r.int16(d.fastenerSpacing, "rozstaw łączników") && r.line(7) &&
+                    r.int16(d.staticScheme, "schemat statyczny") && r.line(8) &&
+                    r.real(inertia, "moment bezwładności blachy (Jeffbl)") && r.line(9) &&
+                    r.int16(d.criticalSectionOptions[1], "opcja przek_kryt 1") &&
+                    r.int16(d.criticalSectionOptions[2], "opcja przek_kryt 2") &&
+                    r.int16(d.criticalSectionOptions[3], "opcja przek_kryt 3") &&
+                    r.int16(d.criticalSectionOptions[4], "opcja przek_kryt 4") &&
+                    r.int16(d.criticalSectionOptions[5], "opcja przek_kryt 5") &&
+                    r.int16(d.criticalSectionOptions[6], "opcja przek_kryt 6") && r.line(10) &&
+                    r.int16In(d.sheetCatalogue, 0, 3, "numer katalogu") && r.line(11) &&
+                    r.real(slope, "pochylenie połaci (Alfa_polproc)");
     if (!ok) return Failure(r);
     if (d.staticScheme % 100 != 0 || d.staticScheme < 100 || d.staticScheme > 400) {
         r.line(7);

@@ -29,9 +29,9 @@ using LoadEccentricities = OneBased<Real, 6>;
 // the file with defaults.
 struct SettingsResult {
     bool ok = true;
-    std::string fileName;   // "Km.cfg" or "T2.cfg" (or the path for I/O errors)
-    int lineNumber = 0;     // 1-based line of the fault; 0 for the whole file
-    std::string expected;   // what the line should have held
+    std::string fileName;  // "Km.cfg" or "T2.cfg" (or the path for I/O errors)
+    int lineNumber = 0;    // 1-based line of the fault; 0 for the whole file
+    std::string expected;  // what the line should have held
     Message message;
     // Writing only: a character of a header had no code page 1250 form and
     // was written as '?'.
@@ -52,15 +52,13 @@ struct KmCfgExtras {
 // non-numeric field, an integer field with a fraction or outside the 16-bit
 // range, an unknown support code, an over-long line, control characters) is a
 // damaged file.
-SettingsResult ParseKmCfgLines(const std::vector<std::string>& lines, DesignInput& design,
-                               UserInterface& ui, const NumberLocale& locale = {},
-                               KmCfgExtras* extras = nullptr);
+SettingsResult ParseKmCfgLines(const std::vector<std::string>& lines, DesignInput& design, UserInterface& ui,
+                               const NumberLocale& locale = {}, KmCfgExtras* extras = nullptr);
 SettingsResult ParseT2CfgLines(const std::vector<std::string>& lines, DesignInput& design);
 
 // Reads the file (code page 1250) and parses it as above.
-SettingsResult ReadKmCfg(const std::filesystem::path& file, DesignInput& design,
-                         UserInterface& ui, const NumberLocale& locale = {},
-                         KmCfgExtras* extras = nullptr);
+SettingsResult ReadKmCfg(const std::filesystem::path& file, DesignInput& design, UserInterface& ui,
+                         const NumberLocale& locale = {}, KmCfgExtras* extras = nullptr);
 SettingsResult ReadT2Cfg(const std::filesystem::path& file, DesignInput& design);
 
 // Writing: the lines exactly as stored (UTF-8 in memory). Line 26 holds the

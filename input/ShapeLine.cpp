@@ -16,18 +16,24 @@ std::vector<picture::Point> ShapeLine(SketchShape shape, const ShapeLineSizes& s
     const double web = s.web, tip = s.web + s.flange;
     switch (shape) {
     case SketchShape::ReturnLipChannel:
-        return {{tip - s.returnLip, top + s.lip}, {tip, top + s.lip}, {tip, top}, {web, top}, {web, bottom},
-                {tip, bottom}, {tip, bottom - s.lip}, {tip - s.returnLip, bottom - s.lip}};
+        return {{tip - s.returnLip, top + s.lip},
+                {tip, top + s.lip},
+                {tip, top},
+                {web, top},
+                {web, bottom},
+                {tip, bottom},
+                {tip, bottom - s.lip},
+                {tip - s.returnLip, bottom - s.lip}};
     case SketchShape::Sigma: {
         const double inner = web + s.stiffener;
         const double upper = top + s.straightWeb, lower = bottom - s.straightWeb;
-        return {{tip, top + s.lip},         {tip, top},   {web, top},    {web, upper},  {inner, upper + s.stiffener},
+        return {{tip, top + s.lip},           {tip, top},   {web, top},    {web, upper},  {inner, upper + s.stiffener},
                 {inner, lower - s.stiffener}, {web, lower}, {web, bottom}, {tip, bottom}, {tip, bottom - s.lip}};
     }
     case SketchShape::LippedZed: {
         const double left = web - s.flange, right = web + s.lowerFlange;
-        return {{left - s.lean, top + s.lip}, {left, top},     {web, top},
-                {web, bottom},                {right, bottom}, {right + s.lean, bottom - s.lip}};
+        return {{left - s.lean, top + s.lip},    {left, top}, {web, top}, {web, bottom}, {right, bottom},
+                {right + s.lean, bottom - s.lip}};
     }
     case SketchShape::LippedChannel: break;
     }

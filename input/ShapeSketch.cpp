@@ -18,7 +18,7 @@ struct Dimension {
 
 // A label with an arrow to the point of the section it names.
 struct Leader {
-    Point text;    // centre of the label
+    Point text;  // centre of the label
     Point target;
     std::string label;
 };
@@ -52,7 +52,9 @@ Names NamesOf(SketchShape shape) {
         return {{{{158, 48}, {158, 200}, "h", {-10, 0}},
                  {{28, 26}, {80, 26}, "b1", {0, -13}},
                  {{80, 220}, {132, 220}, "b2", {0, 12}}},
-                {{{58, 124}, {77, 124}, "t"}, {{102, 64}, {82, 51}, "r"}, {{46, 92}, {24, 72}, "cz"},
+                {{{58, 124}, {77, 124}, "t"},
+                 {{102, 64}, {82, 51}, "r"},
+                 {{46, 92}, {24, 72}, "cz"},
                  {{9, 104}, {19, 70}, "α"}},
                 {{{12, 36}, {27, 49}, "r1"}}};
     case SketchShape::LippedChannel: break;
@@ -88,7 +90,8 @@ ShapeLineSizes ShapeSketchSizes(SketchShape shape) {
 Picture ShapeSketch(SketchShape shape, bool allRadiiEqual) {
     Picture p;
     p.frame = kShapeSketchFrame;
-    p.add(Polyline{ShapeLine(shape, ShapeSketchSizes(shape)), Pen{kBlack, 5, Stroke::Solid, Cap::Flat, Join::Round}, 8});
+    p.add(
+        Polyline{ShapeLine(shape, ShapeSketchSizes(shape)), Pen{kBlack, 5, Stroke::Solid, Cap::Flat, Join::Round}, 8});
     const Names names = NamesOf(shape);
     for (const Dimension& d : names.dimensions) {
         AddArrowDimension(p, d.a, d.b, kBlack);

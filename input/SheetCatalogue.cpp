@@ -37,8 +37,7 @@ public:
             return Outcome::Ok;
         }
         std::size_t start = pos_;
-        while (pos_ < text_.size() && std::string_view(" \t\r\n,").find(text_[pos_]) == std::string_view::npos)
-            ++pos_;
+        while (pos_ < text_.size() && std::string_view(" \t\r\n,").find(text_[pos_]) == std::string_view::npos) ++pos_;
         std::string_view token = text_.substr(start, pos_ - start);
         if (!token.empty() && token.front() == '+') token.remove_prefix(1);
         auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);

@@ -33,8 +33,8 @@ std::string Quoted(const std::filesystem::path& file) {
 }
 
 Message DamagedFileMessage(const std::filesystem::path& file, int line, const char* expected) {
-    return {"Plik " + Quoted(file) + " jest uszkodzony: w wierszu " + std::to_string(line) +
-                " brak " + expected + ".\rProszę sprawdzić dane stali użytkownika.",
+    return {"Plik " + Quoted(file) + " jest uszkodzony: w wierszu " + std::to_string(line) + " brak " + expected +
+                ".\rProszę sprawdzić dane stali użytkownika.",
             MessageIcon::Warning, kUserSteelCaption};
 }
 
@@ -61,9 +61,7 @@ struct DialogFields {
     friend bool operator==(const DialogFields&, const DialogFields&) = default;
 };
 
-DialogFields FieldsOf(const UserSteel& dialog) {
-    return {dialog.name, dialog.fybText, dialog.fuText};
-}
+DialogFields FieldsOf(const UserSteel& dialog) { return {dialog.name, dialog.fybText, dialog.fuText}; }
 
 }  // namespace
 
@@ -71,8 +69,8 @@ UserSteelFileReading ReadUserSteelFile(const std::filesystem::path& file) {
     UserSteelFileReading reading;
     TextFileLines lines = ReadCp1250Lines(file);
     if (!lines.ok) {
-        reading.message = Message{lines.error + "\rProszę wpisać dane stali użytkownika.",
-                                  MessageIcon::Warning, kUserSteelCaption};
+        reading.message =
+            Message{lines.error + "\rProszę wpisać dane stali użytkownika.", MessageIcon::Warning, kUserSteelCaption};
         return reading;
     }
     if (lines.lines.empty()) {
@@ -92,28 +90,23 @@ UserSteelFileReading ReadUserSteelFile(const std::filesystem::path& file) {
     };
     strength(1, reading.record.fyb, reading.fybRead);
     strength(2, reading.record.fu, reading.fuRead);
-    if (!reading.fybRead)
-        reading.message = DamagedFileMessage(file, 2, "liczby fyb");
-    else if (!reading.fuRead)
-        reading.message = DamagedFileMessage(file, 3, "liczby fu");
+    if (!reading.fybRead) reading.message = DamagedFileMessage(file, 2, "liczby fyb");
+    else if (!reading.fuRead) reading.message = DamagedFileMessage(file, 3, "liczby fu");
     return reading;
 }
 
-std::optional<Message> WriteUserSteelFile(const std::filesystem::path& file,
-                                          const UserSteelRecord& steel) {
+std::optional<Message> WriteUserSteelFile(const std::filesystem::path& file, const UserSteelRecord& steel) {
     const std::string name = WithoutLineBreaks(steel.name);
     bool lossless = true;
     Utf8ToCp1250(name, &lossless);
     if (!lossless)
-        return Message{"Nazwa materiału zawiera znaki, których nie można zapisać w pliku " +
-                           Quoted(file) + ".\rPlik nie został zmieniony.",
+        return Message{"Nazwa materiału zawiera znaki, których nie można zapisać w pliku " + Quoted(file) +
+                           ".\rPlik nie został zmieniony.",
                        MessageIcon::Error, kUserSteelCaption};
     TextFileResult written = WriteCp1250LinesAtomic(
-        file, {name, FormatDot(steel.fyb, kUserSteelNumberPattern),
-               FormatDot(steel.fu, kUserSteelNumberPattern)});
+        file, {name, FormatDot(steel.fyb, kUserSteelNumberPattern), FormatDot(steel.fu, kUserSteelNumberPattern)});
     if (!written.ok)
-        return Message{written.error + "\rPlik nie został zmieniony.", MessageIcon::Error,
-                       kUserSteelCaption};
+        return Message{written.error + "\rPlik nie został zmieniony.", MessageIcon::Error, kUserSteelCaption};
     return std::nullopt;
 }
 
@@ -125,8 +118,7 @@ UserSteel UserSteelDialogTexts(const UserSteelFileReading& reading, const Number
     return dialog;
 }
 
-Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale,
-                         UserInterface& ui) {
+Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale, UserInterface& ui) {
     input.steelName = dialog.name;
     input.fyb = ParseReal(dialog.fybText, ui, locale);
     input.fu = ParseReal(dialog.fuText, ui, locale);
@@ -161,17 +153,14 @@ Step TakeSteel(DesignInput& input, int selectedListIndex, const InputEnvironment
         confirmed.reset();
         const Step taken = TakeUserSteelFields(d, input, env.locale, ui);
         if (!taken.ok()) return TellStop(ui, taken);
-        if (auto failure =
-                WriteUserSteelFile(env.userSteelFile, {input.steelName, input.fyb, input.fu}))
+        if (auto failure = WriteUserSteelFile(env.userSteelFile, {input.steelName, input.fyb, input.fu}))
             ui.showMessage(*failure);
     };
     dialog.proceed = [&](const UserSteel& d) {
         const Step taken = TakeUserSteelFields(d, input, env.locale, ui);
         TellStop(ui, taken);
-        if (taken.ok())
-            confirmed = FieldsOf(d);
-        else
-            confirmed.reset();
+        if (taken.ok()) confirmed = FieldsOf(d);
+        else confirmed.reset();
         return taken.ok();
     };
 

@@ -8,8 +8,8 @@
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
 #include "input/NumberText.h"
-#include "input/SteelTable.h"
 #include "input/Outcome.h"
+#include "input/SteelTable.h"
 #include "input/UserInterface.h"
 
 // The steel of the purlin: the grade chosen in the steel box, or the user
@@ -72,8 +72,7 @@ UserSteelFileReading ReadUserSteelFile(const std::filesystem::path& file);
 // name are dropped. Refused, with the file untouched, when the name holds a
 // character code page 1250 cannot store or the write fails; the returned
 // message (error icon, caption kUserSteelCaption) says why.
-std::optional<Message> WriteUserSteelFile(const std::filesystem::path& file,
-                                          const UserSteelRecord& steel);
+std::optional<Message> WriteUserSteelFile(const std::filesystem::path& file, const UserSteelRecord& steel);
 
 // The dialog's boxes as it shows them on opening: the numbers unformatted
 // (shortest form, the locale's decimal separator), boxes of unreadable values
@@ -94,8 +93,7 @@ Step TakeSteel(DesignInput& input, int selectedListIndex, const InputEnvironment
 // Takes the dialog's three fields into the design (ParseReal for the numbers,
 // with its notices) and checks them: fyb > 0 and fyb < fu. A stop with the
 // message of the first failed condition; the values stay taken.
-Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale,
-                         UserInterface& ui);
+Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const NumberLocale& locale, UserInterface& ui);
 
 // Key filter of the dialog's two number boxes: digits, '-', '+', '.' and ','
 // pass; so do editing keys (control characters such as Backspace, Delete,

@@ -7,8 +7,8 @@
 // The steel grades offered in the steel box, in list order. Index = list
 // position + 1. Strengths in N/mm².
 
-inline constexpr int SteelGradeCount = 36;      // entries of the steel box
-inline constexpr int UserSteelGrade = 36;       // "inna stal": typed by the user
+inline constexpr int SteelGradeCount = 36;  // entries of the steel box
+inline constexpr int UserSteelGrade = 36;   // "inna stal": typed by the user
 
 struct SteelGrade {
     const char* name;  // UTF-8, exactly as the steel box shows it

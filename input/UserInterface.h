@@ -24,9 +24,9 @@ struct Message {
 
 // The modal steps carry records owned by their subsystems; the interface only
 // passes them through, so it forward-declares them.
-struct MomentsDialogState;   // checks/: the design moments shown for confirmation
-struct SupportWindowState;   // checks/: one support of the web-crippling check
-struct UserSteel;            // input/: the user-defined steel grade
+struct MomentsDialogState;  // checks/: the design moments shown for confirmation
+struct SupportWindowState;  // checks/: one support of the web-crippling check
+struct UserSteel;           // input/: the user-defined steel grade
 
 enum class SupportWindowAnswer { Next, Skip, Exit };
 

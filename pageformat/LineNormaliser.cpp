@@ -8,9 +8,8 @@ const std::vector<FieldColumns>& recordLayout(int code) {
     static const std::vector<FieldColumns> none;
     static const std::vector<FieldColumns> line{{3, 12}, {13, 22}, {23, 23}, {24, 25}};
     static const std::vector<FieldColumns> polyline{{3, 6}, {7, 8}};
-    static const std::vector<FieldColumns> text{{3, 11},  {12, 20}, {21, 22}, {23, 27},
-                                                {28, 32}, {33, 38}, {39, 44}, {45, 45},
-                                                {46, 46}, {47, 47}, {48, 50}, {51, 80}};
+    static const std::vector<FieldColumns> text{{3, 11},  {12, 20}, {21, 22}, {23, 27}, {28, 32}, {33, 38},
+                                                {39, 44}, {45, 45}, {46, 46}, {47, 47}, {48, 50}, {51, 80}};
     static const std::vector<FieldColumns> shape{{3, 11}, {12, 20}, {21, 22}, {23, 29}, {30, 36}, {37, 37}};
     static const std::vector<FieldColumns> bitmap{{3, 11}, {12, 20}, {21, 27}, {28, 34}};
     static const std::vector<FieldColumns> shortValue{{3, 4}};
@@ -72,8 +71,6 @@ std::optional<std::string> LineNormaliser::normalise(std::string_view line) {
     return out;
 }
 
-std::optional<int> recordCode(std::string_view fixedLine) {
-    return readInt(columns(fixedLine, 1, 2));
-}
+std::optional<int> recordCode(std::string_view fixedLine) { return readInt(columns(fixedLine, 1, 2)); }
 
 }  // namespace pageformat

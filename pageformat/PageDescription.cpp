@@ -42,8 +42,6 @@ std::optional<std::string_view> PageDescription::next() {
     return std::string_view(lines_[position_++]);
 }
 
-void PageDescription::stepBack(std::size_t count) {
-    position_ = count > position_ ? 0 : position_ - count;
-}
+void PageDescription::stepBack(std::size_t count) { position_ = count > position_ ? 0 : position_ - count; }
 
 }  // namespace pageformat

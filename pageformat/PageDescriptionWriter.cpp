@@ -18,13 +18,12 @@ std::string formatMillimetres(Real value) {
 void PageDescriptionWriter::comment(std::string_view text) { lines_.push_back(";" + std::string(text)); }
 
 void PageDescriptionWriter::line(Real x, Real y, int drawFlag, int pen) {
-    lines_.push_back("1," + formatMillimetres(x) + "," + formatMillimetres(y) + "," +
-                     std::to_string(drawFlag) + "," + std::to_string(pen));
+    lines_.push_back("1," + formatMillimetres(x) + "," + formatMillimetres(y) + "," + std::to_string(drawFlag) + "," +
+                     std::to_string(pen));
 }
 
 void PageDescriptionWriter::frameLine(const CoordText& x, const CoordText& y, int drawFlag, int pen) {
-    lines_.push_back("14," + x.text + "," + y.text + "," + std::to_string(drawFlag) + "," +
-                     std::to_string(pen));
+    lines_.push_back("14," + x.text + "," + y.text + "," + std::to_string(drawFlag) + "," + std::to_string(pen));
 }
 
 void PageDescriptionWriter::polyline(const std::vector<std::pair<Real, Real>>& points, int pen) {
@@ -32,8 +31,8 @@ void PageDescriptionWriter::polyline(const std::vector<std::pair<Real, Real>>& p
     for (const auto& [x, y] : points) lines_.push_back(formatMillimetres(x) + " " + formatMillimetres(y));
 }
 
-void PageDescriptionWriter::textRecord(int code, const CoordText& x, const CoordText& y, int pen,
-                                       const TextFont* font, std::string_view text) {
+void PageDescriptionWriter::textRecord(int code, const CoordText& x, const CoordText& y, int pen, const TextFont* font,
+                                       std::string_view text) {
     std::string record = std::to_string(code) + "," + x.text + "," + y.text + "," + std::to_string(pen);
     if (font) {
         record += "," + formatMillimetres(font->hx) + "," + formatMillimetres(font->hy) + "," +
@@ -51,15 +50,15 @@ void PageDescriptionWriter::text(const CoordText& x, const CoordText& y, int pen
     textRecord(3, x, y, pen, font, text);
 }
 
-void PageDescriptionWriter::pageNumberText(const CoordText& x, const CoordText& y, int pen,
-                                           const TextFont* font, std::string_view text) {
+void PageDescriptionWriter::pageNumberText(const CoordText& x, const CoordText& y, int pen, const TextFont* font,
+                                           std::string_view text) {
     textRecord(13, x, y, pen, font, text);
 }
 
 void PageDescriptionWriter::shape(int code, Real x, Real y, int pen, Real width, Real height, int fill) {
     lines_.push_back(std::to_string(code) + "," + formatMillimetres(x) + "," + formatMillimetres(y) + "," +
-                     std::to_string(pen) + "," + formatMillimetres(width) + "," +
-                     formatMillimetres(height) + "," + std::to_string(fill));
+                     std::to_string(pen) + "," + formatMillimetres(width) + "," + formatMillimetres(height) + "," +
+                     std::to_string(fill));
 }
 
 void PageDescriptionWriter::ellipse(Real x, Real y, int pen, Real width, Real height, int fill) {
@@ -71,8 +70,8 @@ void PageDescriptionWriter::rectangle(Real x, Real y, int pen, Real width, Real 
 }
 
 void PageDescriptionWriter::bitmap(Real x, Real y, Real width, Real height, std::string_view path) {
-    lines_.push_back("5," + formatMillimetres(x) + "," + formatMillimetres(y) + "," +
-                     formatMillimetres(width) + "," + formatMillimetres(height));
+    lines_.push_back("5," + formatMillimetres(x) + "," + formatMillimetres(y) + "," + formatMillimetres(width) + "," +
+                     formatMillimetres(height));
     lines_.emplace_back(path);
 }
 
@@ -80,9 +79,7 @@ void PageDescriptionWriter::textAlign(int value) { lines_.push_back("7," + std::
 
 void PageDescriptionWriter::charSet(int value) { lines_.push_back("8," + std::to_string(value)); }
 
-void PageDescriptionWriter::bottomReserve(Real millimetres) {
-    lines_.push_back("9," + formatMillimetres(millimetres));
-}
+void PageDescriptionWriter::bottomReserve(Real millimetres) { lines_.push_back("9," + formatMillimetres(millimetres)); }
 
 void PageDescriptionWriter::pageBreak() { lines_.push_back("10"); }
 
@@ -96,9 +93,7 @@ void PageDescriptionWriter::fontFaces(const std::vector<std::string>& faces) {
     for (const auto& f : faces) lines_.push_back(f);
 }
 
-void PageDescriptionWriter::keepTogether(Real millimetres) {
-    lines_.push_back("15," + formatMillimetres(millimetres));
-}
+void PageDescriptionWriter::keepTogether(Real millimetres) { lines_.push_back("15," + formatMillimetres(millimetres)); }
 
 bool PageDescriptionWriter::save(const std::filesystem::path& file) const {
     return WriteCp1250LinesAtomic(file, lines_).ok;

@@ -32,15 +32,15 @@ struct CoordText {
 
 // The font fields of a text record (columns 23-80 once normalised).
 struct TextFont {
-    Real hx = 1.6f;        // character width, mm
-    Real hy = 3.5f;        // character height, mm
-    Real cosa = 1;         // baseline direction
+    Real hx = 1.6f;  // character width, mm
+    Real hy = 3.5f;  // character height, mm
+    Real cosa = 1;   // baseline direction
     Real sina = 0;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    int weight = 400;      // 400 normal, 700 bold
-    int faceEntry = 5;     // 1..9: entry of the face table (1 Courier New CE, 2 Symbol, 3 Times New Roman CE, 5 Arial CE)
+    int weight = 400;   // 400 normal, 700 bold
+    int faceEntry = 5;  // 1..9: entry of the face table (1 Courier New CE, 2 Symbol, 3 Times New Roman CE, 5 Arial CE)
     std::string faceName;  // used instead of faceEntry when not empty
 };
 
@@ -55,32 +55,30 @@ public:
     // Record 2 with its point lines.
     void polyline(const std::vector<std::pair<Real, Real>>& points, int pen);
     // Record 3 with its text line; no font keeps the current font.
-    void text(const CoordText& x, const CoordText& y, int pen, const TextFont* font,
-              std::string_view text);
+    void text(const CoordText& x, const CoordText& y, int pen, const TextFont* font, std::string_view text);
     // Record 13: the text's first digit 1-9 onward becomes the page number.
-    void pageNumberText(const CoordText& x, const CoordText& y, int pen, const TextFont* font,
-                        std::string_view text);
+    void pageNumberText(const CoordText& x, const CoordText& y, int pen, const TextFont* font, std::string_view text);
     // Records 4 and 6: centre, half-axes (ellipse) or sides (rectangle);
     // fill 0 white, 1 outline only.
     void ellipse(Real x, Real y, int pen, Real width, Real height, int fill);
     void rectangle(Real x, Real y, int pen, Real width, Real height, int fill);
     // Record 5: top-left corner, size on paper, path of an uncompressed BMP.
     void bitmap(Real x, Real y, Real width, Real height, std::string_view path);
-    void textAlign(int value);                // record 7: 0 left, 1 right, 2 centred
-    void charSet(int value);                  // record 8: 1 Cyrillic, else Central European
-    void bottomReserve(Real millimetres);     // record 9
-    void pageBreak();                         // record 10
-    void penColours(const std::vector<int>& colourRefs);  // record 11: 0x00BBGGRR each
+    void textAlign(int value);                              // record 7: 0 left, 1 right, 2 centred
+    void charSet(int value);                                // record 8: 1 Cyrillic, else Central European
+    void bottomReserve(Real millimetres);                   // record 9
+    void pageBreak();                                       // record 10
+    void penColours(const std::vector<int>& colourRefs);    // record 11: 0x00BBGGRR each
     void fontFaces(const std::vector<std::string>& faces);  // record 12
-    void keepTogether(Real millimetres);      // record 15
+    void keepTogether(Real millimetres);                    // record 15
 
     const std::vector<std::string>& lines() const { return lines_; }
     // Replaces the file atomically; false when it could not be written.
     bool save(const std::filesystem::path& file) const;
 
 private:
-    void textRecord(int code, const CoordText& x, const CoordText& y, int pen,
-                    const TextFont* font, std::string_view text);
+    void textRecord(int code, const CoordText& x, const CoordText& y, int pen, const TextFont* font,
+                    std::string_view text);
     void shape(int code, Real x, Real y, int pen, Real width, Real height, int fill);
 
     std::vector<std::string> lines_;

@@ -20,8 +20,7 @@ bool readOptionalReal(std::string_view fixed, int first, int last, std::optional
     return out.has_value();
 }
 
-bool readOptionalCoord(std::string_view fixed, int first, int last, bool allowRelative,
-                       std::optional<Coord>& out) {
+bool readOptionalCoord(std::string_view fixed, int first, int last, bool allowRelative, std::optional<Coord>& out) {
     const CoordField field = readCoord(columns(fixed, first, last), allowRelative);
     out = field.coord;
     return field.ok;
@@ -141,15 +140,13 @@ std::optional<ColourRef> readColourLine(std::string_view line) {
     std::string s = withoutBlanks(columns(line, 1, 8));
     if (s.empty()) return std::nullopt;
     int base = 10;
-    if (s.size() > 2 && (s.starts_with("&H") || s.starts_with("&h") || s.starts_with("0x") ||
-                         s.starts_with("0X"))) {
+    if (s.size() > 2 && (s.starts_with("&H") || s.starts_with("&h") || s.starts_with("0x") || s.starts_with("0X"))) {
         base = 16;
         s.erase(0, 2);
     }
     long long value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-    if (ec != std::errc() || end != s.data() + s.size() || value < 0 || value > 0xFFFFFF)
-        return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size() || value < 0 || value > 0xFFFFFF) return std::nullopt;
     return ColourRef{static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                      static_cast<int>((value >> 16) & 0xFF)};
 }

@@ -42,7 +42,7 @@ std::optional<LineRecord> readLineRecord(std::string_view fixed, bool frame);
 
 // Code 2; its points follow on their own lines.
 struct PolylineRecord {
-    int pointCount = 0;           // blank reads as 0
+    int pointCount = 0;  // blank reads as 0
     std::optional<int> pen;
 };
 std::optional<PolylineRecord> readPolylineRecord(std::string_view fixed);
@@ -59,7 +59,7 @@ enum class FaceChoice { Keep, TableEntry, Name };
 
 // Codes 3 and 13; the text follows on the next line.
 struct TextRecord {
-    std::optional<Coord> x, y;    // "@" and "$" allowed
+    std::optional<Coord> x, y;  // "@" and "$" allowed
     std::optional<int> pen;
     bool fontFieldsBlank = true;  // columns 23-51 all blank
     std::string attributes;       // columns 23-50 as written
@@ -69,8 +69,8 @@ struct TextRecord {
     bool strikeOut = false;
     std::optional<int> weight;
     FaceChoice face = FaceChoice::Keep;
-    int faceEntry = 0;            // TableEntry: 1..9
-    std::string faceName;         // Name: columns 51-80 without trailing blanks
+    int faceEntry = 0;     // TableEntry: 1..9
+    std::string faceName;  // Name: columns 51-80 without trailing blanks
 };
 std::optional<TextRecord> readTextRecord(std::string_view fixed);
 
@@ -79,7 +79,7 @@ struct ShapeRecord {
     std::optional<Coord> x, y;
     std::optional<int> pen;
     std::optional<Real> width, height;
-    std::optional<int> fill;      // column 37
+    std::optional<int> fill;  // column 37
 };
 std::optional<ShapeRecord> readShapeRecord(std::string_view fixed);
 

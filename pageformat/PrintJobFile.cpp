@@ -123,8 +123,7 @@ PrintJobFileRead readPrintJobFile(const std::filesystem::path& file) {
     return parsePrintJobFile(description->lines());
 }
 
-bool writePrintJobFile(const std::filesystem::path& file, int kod, int firstPage,
-                       const std::string& firstFile,
+bool writePrintJobFile(const std::filesystem::path& file, int kod, int firstPage, const std::string& firstFile,
                        const std::optional<std::string>& templateFile) {
     std::vector<std::string> lines{formatJobFirstLine(kod, firstPage), firstFile};
     if (templateFile) lines.push_back(*templateFile);

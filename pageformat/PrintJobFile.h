@@ -14,7 +14,7 @@
 namespace pageformat {
 
 struct JobParameters {
-    int kod = 1;        // job mode: 3/-3 preview, 2 save dialog, -2 "$a1.emf", >= 1 printer with dialog, <= 0 default printer
+    int kod = 1;  // job mode: 3/-3 preview, 2 save dialog, -2 "$a1.emf", >= 1 printer with dialog, <= 0 default printer
     Real marH = 1.0f;   // left margin on the printer, inches
     Real marHr = 0.5f;  // right margin on the printer, inches
     Real marV = 1.0f;   // top and bottom margin on the printer, inches
@@ -60,8 +60,7 @@ PrintJobFileRead readPrintJobFile(const std::filesystem::path& file);
 
 // Writes the job file as the design program does (code page 1250, CR LF,
 // replaced atomically). Returns false when it could not be written.
-bool writePrintJobFile(const std::filesystem::path& file, int kod, int firstPage,
-                       const std::string& firstFile,
+bool writePrintJobFile(const std::filesystem::path& file, int kod, int firstPage, const std::string& firstFile,
                        const std::optional<std::string>& templateFile);
 
 }  // namespace pageformat

@@ -22,26 +22,26 @@
 // old picture or the new one, never half of one.
 class ClipboardStore {
 public:
-  // A store in the given folder (tests use their own folders).
-  explicit ClipboardStore(std::filesystem::path folder);
+    // A store in the given folder (tests use their own folders).
+    explicit ClipboardStore(std::filesystem::path folder);
 
-  // The store of the current user (see above). Returns nullopt when no usable
-  // folder can be found or made.
-  static std::optional<ClipboardStore> forCurrentUser();
+    // The store of the current user (see above). Returns nullopt when no usable
+    // folder can be found or made.
+    static std::optional<ClipboardStore> forCurrentUser();
 
-  // Empties the store. True when no picture is held afterwards.
-  bool clear() const;
+    // Empties the store. True when no picture is held afterwards.
+    bool clear() const;
 
-  // Replaces the held picture by these metafile bytes. False (and the old
-  // picture kept) when the bytes cannot be written completely.
-  bool putMetafile(const std::vector<std::uint8_t>& bytes) const;
+    // Replaces the held picture by these metafile bytes. False (and the old
+    // picture kept) when the bytes cannot be written completely.
+    bool putMetafile(const std::vector<std::uint8_t>& bytes) const;
 
-  // The held picture; nullopt when the store is empty or unreadable.
-  std::optional<std::vector<std::uint8_t>> readMetafile() const;
+    // The held picture; nullopt when the store is empty or unreadable.
+    std::optional<std::vector<std::uint8_t>> readMetafile() const;
 
-  const std::filesystem::path& filePath() const { return file_; }
+    const std::filesystem::path& filePath() const { return file_; }
 
 private:
-  std::filesystem::path folder_;
-  std::filesystem::path file_;
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
 };

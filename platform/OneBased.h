@@ -7,8 +7,7 @@
 // A fixed array indexed 1..N, as the design documents number checks, radii and
 // supports. Keeping the documents' numbering avoids off-by-one translations in
 // every formula that reads "position 2k - 1".
-template <typename T, std::size_t N>
-struct OneBased {
+template <typename T, std::size_t N> struct OneBased {
     std::array<T, N> items{};
 
     T& operator[](int i) {

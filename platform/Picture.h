@@ -172,8 +172,7 @@ struct Picture {
     picture::Part& beginPart(picture::Point origin = {}, double degrees = 0, double scale = 1);
 
     // Every item of every part, for tests that look for one kind.
-    template <class T>
-    std::vector<T> itemsOf() const {
+    template <class T> std::vector<T> itemsOf() const {
         std::vector<T> found;
         for (const auto& part : parts)
             for (const auto& item : part.items)

@@ -56,8 +56,8 @@ StartedProcess StartProgram(const ProcessStart& start) {
     if (!start.workingFolder.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(start.workingFolder, ec)) {
-            started.error = "Nie można uruchomić programu " + program + ": brak folderu roboczego " +
-                            start.workingFolder.string();
+            started.error =
+                "Nie można uruchomić programu " + program + ": brak folderu roboczego " + start.workingFolder.string();
             return started;
         }
         int rc = ::posix_spawn_file_actions_addchdir_np(actions.get(), start.workingFolder.c_str());

@@ -25,11 +25,11 @@ struct StartedProcess {
 };
 
 struct ProcessEnd {
-    bool ok = false;           // the wait succeeded and the program ended
+    bool ok = false;  // the wait succeeded and the program ended
     bool exitedNormally = false;
-    int exitCode = -1;         // when exitedNormally
-    int signal = 0;            // the signal that ended it otherwise
-    std::string error;         // why the wait failed; empty when ok
+    int exitCode = -1;  // when exitedNormally
+    int signal = 0;     // the signal that ended it otherwise
+    std::string error;  // why the wait failed; empty when ok
     // True when the program ran to its end and returned 0.
     bool succeeded() const { return ok && exitedNormally && exitCode == 0; }
 };

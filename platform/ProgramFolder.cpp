@@ -30,8 +30,8 @@ bool IsShippedFile(const fs::path& relative) {
 // A private name beside `final` for the copy under way.
 fs::path StagingName(const fs::path& final) {
     static std::atomic<unsigned> counter{0};
-    return final.parent_path() / ("." + final.filename().string() + ".seed-" +
-                                  std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    return final.parent_path() /
+           ("." + final.filename().string() + ".seed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
 // Copies `source` to `target` unless `target` exists. The bytes go to a
@@ -110,8 +110,9 @@ bool SeedMissingFiles(const fs::path& shipped, const fs::path& folder, std::vect
         bool copied = false;
         std::string why;
         if (!CopyIfMissing(it->path(), target, copied, why)) {
-            if (ok) error = "Nie można skopiować pliku " + relative.string() + " do folderu programu:\n" +
-                            folder.string() + "\n" + why;
+            if (ok)
+                error = "Nie można skopiować pliku " + relative.string() + " do folderu programu:\n" + folder.string() +
+                        "\n" + why;
             ok = false;
         } else if (copied) {
             seeded.push_back(relative.string());
@@ -131,18 +132,16 @@ ProgramFolders ResolveProgramFolders(const FolderRequest& request) {
     if (request.explicitFolder || IsSet(env.orduHome)) {
         fs::path given = request.explicitFolder ? *request.explicitFolder : fs::path(*env.orduHome);
         folder = fs::absolute(given, ec);
-        if (ec || !fs::is_directory(folder, ec))
-            return Failure("Folder programu nie istnieje:\n" + given.string());
+        if (ec || !fs::is_directory(folder, ec)) return Failure("Folder programu nie istnieje:\n" + given.string());
     } else {
         if (IsSet(env.xdgDataHome) && fs::path(*env.xdgDataHome).is_absolute())
             folder = fs::path(*env.xdgDataHome) / "ordu";
-        else if (IsSet(env.home))
-            folder = fs::path(*env.home) / ".local" / "share" / "ordu";
-        else
-            return Failure("Nie można ustalić folderu programu: brak zmiennej HOME.");
+        else if (IsSet(env.home)) folder = fs::path(*env.home) / ".local" / "share" / "ordu";
+        else return Failure("Nie można ustalić folderu programu: brak zmiennej HOME.");
         if (!fs::is_directory(folder, ec)) {
             fs::create_directories(folder, ec);
-            if (ec) return Failure("Nie można utworzyć folderu programu:\n" + folder.string() + "\n" + SystemErrorText(ec));
+            if (ec)
+                return Failure("Nie można utworzyć folderu programu:\n" + folder.string() + "\n" + SystemErrorText(ec));
             fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
         }
     }
@@ -167,8 +166,7 @@ ProgramFolders ResolveProgramFoldersForThisProcess(const std::optional<fs::path>
 
 fs::path ShippedDataFolder(const fs::path& executable) {
     std::vector<fs::path> candidates;
-    if (!executable.empty())
-        candidates.push_back(executable.parent_path().parent_path() / "share" / "ordu");
+    if (!executable.empty()) candidates.push_back(executable.parent_path().parent_path() / "share" / "ordu");
 #ifdef ORDU_SHIPPED_DATA_DIR
     candidates.emplace_back(ORDU_SHIPPED_DATA_DIR);
 #endif

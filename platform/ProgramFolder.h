@@ -37,9 +37,9 @@ struct FolderRequest {
 
 struct ProgramFolders {
     bool ok = false;
-    std::string error;                   // Polish, names the folder; empty when ok
-    std::filesystem::path programFolder;  // absolute
-    std::filesystem::path workingFolder;  // absolute; the same folder here
+    std::string error;                     // Polish, names the folder; empty when ok
+    std::filesystem::path programFolder;   // absolute
+    std::filesystem::path workingFolder;   // absolute; the same folder here
     std::vector<std::string> seededFiles;  // relative names copied in this call
 };
 

@@ -15,22 +15,20 @@
 // millimetres as the device reports it (177 x 272 mm).
 namespace ReferenceDevice {
 
-inline constexpr int kPixelsPerInch = 96;        // LOGPIXELSX, LOGPIXELSY
-inline constexpr int kWidthPixels = 669;         // HORZRES
-inline constexpr int kHeightPixels = 1026;       // VERTRES
-inline constexpr int kWidthMillimetres = 177;    // HORZSIZE
-inline constexpr int kHeightMillimetres = 272;   // VERTSIZE
-inline constexpr int kPhysicalOffsetX = 0;       // PHYSICALOFFSETX
-inline constexpr int kPhysicalOffsetY = 0;       // PHYSICALOFFSETY
+inline constexpr int kPixelsPerInch = 96;       // LOGPIXELSX, LOGPIXELSY
+inline constexpr int kWidthPixels = 669;        // HORZRES
+inline constexpr int kHeightPixels = 1026;      // VERTRES
+inline constexpr int kWidthMillimetres = 177;   // HORZSIZE
+inline constexpr int kHeightMillimetres = 272;  // VERTSIZE
+inline constexpr int kPhysicalOffsetX = 0;      // PHYSICALOFFSETX
+inline constexpr int kPhysicalOffsetY = 0;      // PHYSICALOFFSETY
 // A true-colour screen reports -1 colours: "more than a palette holds",
 // so the pens keep their colours (only 1 or 2 colours make them black).
-inline constexpr int kNumColours = -1;           // NUMCOLORS
+inline constexpr int kNumColours = -1;  // NUMCOLORS
 
 // Millimetres per pixel of the reference surface, as a metafile header's
 // device and millimetre sizes give it.
-inline constexpr double kMillimetresPerPixelX =
-    static_cast<double>(kWidthMillimetres) / kWidthPixels;
-inline constexpr double kMillimetresPerPixelY =
-    static_cast<double>(kHeightMillimetres) / kHeightPixels;
+inline constexpr double kMillimetresPerPixelX = static_cast<double>(kWidthMillimetres) / kWidthPixels;
+inline constexpr double kMillimetresPerPixelY = static_cast<double>(kHeightMillimetres) / kHeightPixels;
 
 }  // namespace ReferenceDevice

@@ -77,15 +77,13 @@ TextFileLines ReadCp1250Lines(const std::filesystem::path& file, std::uintmax_t 
     }
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     const std::string_view view = bytes;
-    result.lines = SplitTextLines(view.substr(0, kUtf8Mark.size()) == kUtf8Mark
-                                      ? ValidUtf8(view.substr(kUtf8Mark.size()))
-                                      : Cp1250ToUtf8(view));
+    result.lines = SplitTextLines(
+        view.substr(0, kUtf8Mark.size()) == kUtf8Mark ? ValidUtf8(view.substr(kUtf8Mark.size())) : Cp1250ToUtf8(view));
     result.ok = true;
     return result;
 }
 
-TextFileResult WriteCp1250LinesAtomic(const std::filesystem::path& file,
-                                      const std::vector<std::string>& lines) {
+TextFileResult WriteCp1250LinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     TextFileResult result;
     std::string bytes;
     for (const auto& line : lines) {

@@ -11,8 +11,8 @@
 
 struct TextFileResult {
     bool ok = false;
-    std::string error;      // what went wrong, in Polish, with the file name; empty when ok
-    bool lossless = true;   // false when a character had no code page 1250 form ('?' written)
+    std::string error;     // what went wrong, in Polish, with the file name; empty when ok
+    bool lossless = true;  // false when a character had no code page 1250 form ('?' written)
 };
 
 struct TextFileLines {
@@ -38,5 +38,4 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // old file or the complete new one, never a half-written file. On failure the
 // old file is untouched, the temporary file is removed, and ok = false with
 // an error naming the file.
-TextFileResult WriteCp1250LinesAtomic(const std::filesystem::path& file,
-                                      const std::vector<std::string>& lines);
+TextFileResult WriteCp1250LinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);

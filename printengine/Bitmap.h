@@ -14,8 +14,8 @@ namespace folior {
 // pixel rows all lie inside the file. Nothing is ever read past its end.
 enum class BitmapStatus {
     Ok,
-    NotRead,   // cannot be opened, read or held in memory: skipped without a word
-    Invalid,   // not a usable uncompressed BMP: skipped with the DIB-header message
+    NotRead,  // cannot be opened, read or held in memory: skipped without a word
+    Invalid,  // not a usable uncompressed BMP: skipped with the DIB-header message
 };
 
 struct BitmapFile {

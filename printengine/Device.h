@@ -92,13 +92,13 @@ struct FontSpec {
     // Direction of the baseline in tenths of a degree, counter-clockwise from
     // the x axis (900: text runs upwards; 1800: upside down).
     int escapement = 0;
-    int orientation = 0;   // character tilt, tenths of a degree; equals escapement here
-    int weight = 400;      // 100..900; 400 normal, 700 bold
+    int orientation = 0;  // character tilt, tenths of a degree; equals escapement here
+    int weight = 400;     // 100..900; 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    int charSet = 1;       // 1 default, 238 Central European, 204 Cyrillic
-    std::string face;      // at most 32 characters
+    int charSet = 1;   // 1 default, 238 Central European, 204 Cyrillic
+    std::string face;  // at most 32 characters
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
@@ -118,9 +118,9 @@ struct DibView {
     const std::uint8_t* bits = nullptr;    // the pixel rows, each padded to 4 bytes
     std::size_t bitsBytes = 0;
     int width = 0;
-    int height = 0;        // as stored: positive = rows stored bottom-up
+    int height = 0;  // as stored: positive = rows stored bottom-up
     int bitCount = 0;
-    int colourCount = 0;   // entries (blue, green, red, reserved) in the colour table
+    int colourCount = 0;  // entries (blue, green, red, reserved) in the colour table
 };
 
 class Device {
@@ -207,11 +207,11 @@ enum class OutputKind {
 
 struct OutputRequest {
     OutputKind kind = OutputKind::Printer;
-    bool noDialog = false;      // printer: use the default printer without showing the dialog
-    int orientation = 1;        // printer: 1 portrait, 2 landscape
-    int duplexMode = -1;        // printer: -1 leaves the driver's setting
-    std::string outputName;     // metafile files: the first page's path; PDF: the file's path
-    std::string documentName;   // printer: the name shown in the spooler ("KmE.wyd")
+    bool noDialog = false;     // printer: use the default printer without showing the dialog
+    int orientation = 1;       // printer: 1 portrait, 2 landscape
+    int duplexMode = -1;       // printer: -1 leaves the driver's setting
+    std::string outputName;    // metafile files: the first page's path; PDF: the file's path
+    std::string documentName;  // printer: the name shown in the spooler ("KmE.wyd")
 };
 
 // Folior's windowless host: makes devices and owns the few dialogs and the

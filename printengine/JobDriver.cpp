@@ -97,8 +97,8 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
     }
     const pageformat::JobParameters& p = opened.job.parameters;
     trace.line("kod " + std::to_string(p.kod) + ", marginesy " + std::to_string(p.marH) + " " +
-               std::to_string(p.marHr) + " " + std::to_string(p.marV) + ", nr_s " + std::to_string(p.nrS) +
-               ", j_c " + std::to_string(p.jC) + ", j_p " + std::to_string(p.jP));
+               std::to_string(p.marHr) + " " + std::to_string(p.marV) + ", nr_s " + std::to_string(p.nrS) + ", j_c " +
+               std::to_string(p.jC) + ", j_p " + std::to_string(p.jP));
     trace.line("plik danych: " + opened.job.firstFile);
 
     std::optional<pageformat::ContinuationTemplate> continuation;

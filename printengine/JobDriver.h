@@ -10,9 +10,9 @@ namespace folior {
 
 // What the print engine's entry point hands the job driver.
 struct JobEnvironment {
-    std::filesystem::path workingFolder;   // where W_KK.TXT, W_X.TXT, fort.91 and $a1.emf are looked for
-    std::optional<std::string> argument;   // the job file path from the command line (UTF-8); relative to workingFolder
-    std::filesystem::path tempFolder;      // where the preview's private scratch file is made
+    std::filesystem::path workingFolder;  // where W_KK.TXT, W_X.TXT, fort.91 and $a1.emf are looked for
+    std::optional<std::string> argument;  // the job file path from the command line (UTF-8); relative to workingFolder
+    std::filesystem::path tempFolder;     // where the preview's private scratch file is made
     std::optional<std::filesystem::path> pdfFile;  // render the printer path into this PDF instead
 };
 
@@ -20,7 +20,7 @@ struct JobOutcome {
     int resultCode = 0;
     int pageCounter = 1;
     bool interpreterRan = false;
-    std::filesystem::path resultFile;   // where W_X.TXT was (to be) written
+    std::filesystem::path resultFile;  // where W_X.TXT was (to be) written
     bool resultWritten = false;
 };
 

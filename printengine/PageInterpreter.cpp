@@ -12,7 +12,7 @@ namespace folior {
 namespace {
 
 constexpr std::array<Real, 8> kPenWidthsMm{0.3f, 0.2f, 0.4f, 0.2f, 0.3f, 0.05f, 0.4f, 0.1f};
-constexpr std::array<Rgb, 8> kPenColours{Rgb{0, 0, 0},   Rgb{0, 0, 255},  Rgb{0, 187, 0},  Rgb{255, 0, 0},
+constexpr std::array<Rgb, 8> kPenColours{Rgb{0, 0, 0},     Rgb{0, 0, 255},   Rgb{0, 187, 0},  Rgb{255, 0, 0},
                                          Rgb{255, 0, 255}, Rgb{255, 255, 0}, Rgb{0, 64, 144}, Rgb{160, 160, 160}};
 const std::array<std::string, 5> kDefaultFaces{"Courier New CE", "Symbol", "Times New Roman CE", "System CE",
                                                "Arial CE"};
@@ -47,14 +47,8 @@ int escapementOf(Real cosa, Real sina) {
 PageInterpreterImpl::PageInterpreterImpl(Device& device, DeviceFactory& host, pageformat::PageDescription& first,
                                          pageformat::ContinuationTemplate* continuation,
                                          const InterpreterOptions& options, int& pageCounter, Trace* trace)
-    : device_(device),
-      host_(host),
-      first_(first),
-      template_(continuation),
-      options_(options),
-      pageCounter_(pageCounter),
-      trace_(trace),
-      scratch_(options.scratchFolder) {
+    : device_(device), host_(host), first_(first), template_(continuation), options_(options),
+      pageCounter_(pageCounter), trace_(trace), scratch_(options.scratchFolder) {
     for (std::size_t i = 0; i < kDefaultFaces.size(); ++i) faces_[i] = kDefaultFaces[i];
     face_ = faces_[0];
     colours_ = kPenColours;
@@ -73,9 +67,8 @@ int PageInterpreterImpl::run() {
     maxY_ = m.vertRes - 2 * initialY_ - lineHeight_;
     if (trace_)
         trace_->line("skala " + std::to_string(scaleX_) + " x " + std::to_string(scaleY_) + ", margines " +
-                     std::to_string(initialX_) + "/" + std::to_string(rightMargin_) + "/" +
-                     std::to_string(initialY_) + ", szerokosc " + std::to_string(lineWidth_) + ", wysokosc " +
-                     std::to_string(maxY_));
+                     std::to_string(initialX_) + "/" + std::to_string(rightMargin_) + "/" + std::to_string(initialY_) +
+                     ", szerokosc " + std::to_string(lineWidth_) + ", wysokosc " + std::to_string(maxY_));
 
     const int started = device_.startFirstPage();
     if (started <= 0) {
@@ -200,11 +193,8 @@ bool PageInterpreterImpl::endOfStream() {
         setPageOffset(static_cast<long long>(jMaxY_) - iyOs_);
         iyOs_ = 0;
         return true;
-    case StreamKind::Scratch:
-        scratch_.discard();
-        return false;
-    case StreamKind::First:
-        break;
+    case StreamKind::Scratch: scratch_.discard(); return false;
+    case StreamKind::First: break;
     }
     if (!scratchOpened_ || !setAsideEnabled_) return false;
     // Second pass of the preview: the frame and the far-edge texts around the
@@ -341,8 +331,8 @@ void PageInterpreterImpl::setAside(std::string_view fixed, bool withTextLine) {
 }
 
 int interpretPages(Device& device, DeviceFactory& host, pageformat::PageDescription& first,
-                   pageformat::ContinuationTemplate* continuation, const InterpreterOptions& options,
-                   int& pageCounter, Trace* trace) {
+                   pageformat::ContinuationTemplate* continuation, const InterpreterOptions& options, int& pageCounter,
+                   Trace* trace) {
     PageInterpreterImpl interpreter(device, host, first, continuation, options, pageCounter, trace);
     return interpreter.run();
 }

@@ -12,12 +12,12 @@ class Trace;
 
 // How one job is to be drawn.
 struct InterpreterOptions {
-    bool metafile = false;    // metafile files or the preview: no margins, no bitmap fit check, no gap rule
-    bool clipboard = false;   // the preview: one tall page, no page breaks, frame drawn in a second pass
-    Real leftMargin = 0;      // inches; a negative value leaves the engine's 0.5 inch
+    bool metafile = false;   // metafile files or the preview: no margins, no bitmap fit check, no gap rule
+    bool clipboard = false;  // the preview: one tall page, no page breaks, frame drawn in a second pass
+    Real leftMargin = 0;     // inches; a negative value leaves the engine's 0.5 inch
     Real rightMargin = 0;
-    Real verticalMargin = 0;  // top and, equally, bottom
-    int charactersPerLine = -2;  // above 80: one character size for the whole job
+    Real verticalMargin = 0;              // top and, equally, bottom
+    int charactersPerLine = -2;           // above 80: one character size for the whole job
     std::filesystem::path scratchFolder;  // where the preview's private scratch file is made
     // Relative bitmap paths are taken from here (the engine's working
     // folder); empty: from the process's current folder.
@@ -42,8 +42,8 @@ struct InterpreterOptions {
 // host shows the one message the engine may show (a damaged bitmap); trace may
 // be null.
 int interpretPages(Device& device, DeviceFactory& host, pageformat::PageDescription& first,
-                   pageformat::ContinuationTemplate* continuation, const InterpreterOptions& options,
-                   int& pageCounter, Trace* trace);
+                   pageformat::ContinuationTemplate* continuation, const InterpreterOptions& options, int& pageCounter,
+                   Trace* trace);
 
 // The page limit of one job: a galley that would need more pages (a record
 // placed absurdly far down, for example) ends the job with kRecordNeverFits

@@ -102,7 +102,7 @@ private:
     bool referenceFromBottom_ = false;  // the reference point was placed from the bottom edge
     StreamKind current_ = StreamKind::First;
     bool overflow_ = false;
-    int overflowY_ = 0;  // y of the point that set the overflow flag
+    int overflowY_ = 0;                  // y of the point that set the overflow flag
     bool overflowMovesWithPage_ = true;  // and whether that y goes up with the page offset
     // The record whose overflow changed the page last, and where it overflowed.
     struct OverflowMark {

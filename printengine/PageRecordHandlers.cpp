@@ -69,9 +69,7 @@ bool PageInterpreterImpl::handleRecord(int code, std::string_view fixed) {
         device_.setTextAlign(align_);
         return true;
     }
-    case RecordCode::CharSet:
-        cyrillic_ = pageformat::readSingleColumnValue(fixed) == 1;
-        return true;
+    case RecordCode::CharSet: cyrillic_ = pageformat::readSingleColumnValue(fixed) == 1; return true;
     case RecordCode::BottomReserve:
         if (const auto v = pageformat::readLongValue(fixed)) jSto_ = toPixelsY(std::abs(*v));
         return true;
@@ -148,8 +146,7 @@ void PageInterpreterImpl::applyTextFont(const pageformat::TextRecord& r) {
     if (r.weight) weight_ = *r.weight >= 200 && *r.weight <= 700 ? *r.weight : 400;
     if (r.face == pageformat::FaceChoice::TableEntry && r.faceEntry <= numFaces_)
         face_ = faces_[static_cast<std::size_t>(r.faceEntry - 1)];
-    else if (r.face == pageformat::FaceChoice::Name)
-        face_ = faceName(Cp1250ToUtf8(r.faceName));
+    else if (r.face == pageformat::FaceChoice::Name) face_ = faceName(Cp1250ToUtf8(r.faceName));
 
     FontSpec f = font_;
     if (!fixedSize_) {
@@ -336,9 +333,7 @@ void PageInterpreterImpl::drawBitmap(const std::string& path, const Box& dest) {
         if (trace_) trace_->line("uszkodzony rysunek " + path);
         host_.showMessage("Cannot read DIB header", "DIB information header");
         return;
-    case BitmapStatus::Ok:
-        device_.stretchBitmap(dest, bitmap.view);
-        return;
+    case BitmapStatus::Ok: device_.stretchBitmap(dest, bitmap.view); return;
     }
 }
 
@@ -351,9 +346,9 @@ void PageInterpreterImpl::penColoursRecord(std::string_view fixed) {
         if (!line) break;
         const auto colour = pageformat::readColourLine(*line);
         if (!colour) break;
-        colours_[static_cast<std::size_t>(i)] = Rgb{static_cast<std::uint8_t>(colour->red),
-                                                    static_cast<std::uint8_t>(colour->green),
-                                                    static_cast<std::uint8_t>(colour->blue)};
+        colours_[static_cast<std::size_t>(i)] =
+            Rgb{static_cast<std::uint8_t>(colour->red), static_cast<std::uint8_t>(colour->green),
+                static_cast<std::uint8_t>(colour->blue)};
     }
     currentPen_ = 0;
     selectPenNumber(1);
@@ -366,7 +361,8 @@ void PageInterpreterImpl::fontFacesRecord(std::string_view fixed) {
     for (int i = 0; i < *n; ++i) {
         const auto line = readFollowOn();
         if (!line) break;
-        const std::string_view head = std::string_view(*line).substr(0, std::min<std::size_t>(line->size(), kMaxFaceBytes));
+        const std::string_view head =
+            std::string_view(*line).substr(0, std::min<std::size_t>(line->size(), kMaxFaceBytes));
         faces_[static_cast<std::size_t>(i)] = faceName(Cp1250ToUtf8(pageformat::trimRight(head)));
     }
     face_ = faces_[0];

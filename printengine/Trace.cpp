@@ -7,8 +7,7 @@ namespace folior {
 Trace Trace::openIfExists(const std::filesystem::path& file) {
     Trace trace;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec))
-        trace.out_.open(file, std::ios::binary | std::ios::trunc);
+    if (std::filesystem::is_regular_file(file, ec)) trace.out_.open(file, std::ios::binary | std::ios::trunc);
     return trace;
 }
 

@@ -64,10 +64,11 @@ ComposedReport BuildReport(const ReportSources& sources) { return Composer(sourc
 
 Outcome<ComposedReport> ComposeReport(const ReportSources& sources, UserInterface& ui) {
     ComposedReport report = BuildReport(sources);
-    for (const auto& [name, lines] : {std::pair{"KmE1.wyd", &report.continuationTemplate},
-                                      std::pair{"KmE.wyd", &report.pageDescription}}) {
+    for (const auto& [name, lines] :
+         {std::pair{"KmE1.wyd", &report.continuationTemplate}, std::pair{"KmE.wyd", &report.pageDescription}}) {
         const auto written = WriteCp1250LinesAtomic(sources.programFolder / name, *lines);
-        if (!written.ok) return Stop{{"Nie można zapisać raportu:\r" + written.error, MessageIcon::Error, kReportCaption}};
+        if (!written.ok)
+            return Stop{{"Nie można zapisać raportu:\r" + written.error, MessageIcon::Error, kReportCaption}};
     }
     if (!report.unusablePicturePaths.empty()) {
         std::string text =

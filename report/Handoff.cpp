@@ -88,11 +88,11 @@ HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const s
     const ProcessEnd end = RunProgramAndWait(start);
     if (!end.ok) return Fail(ErrorMessage(failed + end.error));
     if (!end.exitedNormally)
-        return Fail(ErrorMessage(failed + "program Folior został przerwany (sygnał " + std::to_string(end.signal) +
-                                     ")."));
+        return Fail(
+            ErrorMessage(failed + "program Folior został przerwany (sygnał " + std::to_string(end.signal) + ")."));
     if (end.exitCode != 0)
         return Fail(ErrorMessage(failed + "program Folior zakończył się błędem (kod wyjścia " +
-                                     std::to_string(end.exitCode) + ")."));
+                                 std::to_string(end.exitCode) + ")."));
 
     const auto result = pageformat::readPrintResultFile(resultFile);
     if (!result)

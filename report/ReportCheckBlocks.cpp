@@ -111,10 +111,12 @@ void Composer::writeCheck(int u, Real skippedAbove) {
         body_.keepTogetherAt(FormatDot(kCheckHeadingBlock + skippedAbove + firstBlockExtra, "##0.0"), y_);
     }
     if (c.Position == "s")
-        body_.textAt(3, y_, fonts::kCheckHeading, title(TitleText::LoadCase) + FormatDot(static_cast<Real>(k), "#") + " = " + word + " s");
+        body_.textAt(3, y_, fonts::kCheckHeading,
+                     title(TitleText::LoadCase) + FormatDot(static_cast<Real>(k), "#") + " = " + word + " s");
     else if (c.Position == "e")
         body_.textAt(3, y_, fonts::kCheckHeading,
-                     title(TitleText::LoadCase) + FormatDot(static_cast<Real>(k), "#") + "= " + word + c.GoverningSupport);
+                     title(TitleText::LoadCase) + FormatDot(static_cast<Real>(k), "#") + "= " + word +
+                         c.GoverningSupport);
     y_ += 4.1f;
     if (c.Position == "0") return;
 
@@ -171,10 +173,9 @@ Composer::StressFormula Composer::stressFormula(int u, bool restrainedFlange) co
             const Real moment = kr != 0 ? FreeFlangeDesignMoment(c, section.shapeCode) / kr : 0;
             symbols.terms.push_back({" + ", TextRun().t("k").sub(span ? "R,m" : "R,e").t(" |M").sub("fz").t("|"),
                                      TextRun().t("W").sub("fz")});
-            numbers.terms.push_back({" + ",
-                                     Product({Num(std::fabs(kr), "#0.000"), Scaled(std::fabs(moment), 1, "6",
-                                                                                    "##0.0000")}),
-                                     Scaled(FreeFlangeDesignModulus(section), 1e3f, "3")});
+            numbers.terms.push_back(
+                {" + ", Product({Num(std::fabs(kr), "#0.000"), Scaled(std::fabs(moment), 1, "6", "##0.0000")}),
+                 Scaled(FreeFlangeDesignModulus(section), 1e3f, "3")});
         }
     }
     numbers.tail = T(" = " + FormatDot(stress, "### ##0.0") + " MPa");
@@ -182,7 +183,8 @@ Composer::StressFormula Composer::stressFormula(int u, bool restrainedFlange) co
     // Symbols and numbers share one line; a line too long for the page
     // (large numbers) takes its numbers to the next line rather than letting
     // the engine wrap it.
-    const bool wrapped = FormulaWidth(symbols, kFormulaFont) + FormulaWidth(numbers, kFormulaFont) > kLineEnd - kFormulaX;
+    const bool wrapped =
+        FormulaWidth(symbols, kFormulaFont) + FormulaWidth(numbers, kFormulaFont) > kLineEnd - kFormulaX;
     return {symbols, numbers, result, wrapped};
 }
 
@@ -200,9 +202,9 @@ void Composer::writeStressCheck(int u, bool restrainedFlange) {
     // one page.
     body_.keepTogetherAt("15.0", y_);
     body_.keepTogetherAt(wrapped ? kWrappedStressBlock : kStressBlock, y_);
-    body_.textAt(6, y_, kTitleFont, text(ReportText::CheckOf) +
-                                           text(restrainedFlange ? ReportText::RestrainedFlangeResistance
-                                                                 : ReportText::FreeFlangeResistance));
+    body_.textAt(6, y_, kTitleFont,
+                 text(ReportText::CheckOf) + text(restrainedFlange ? ReportText::RestrainedFlangeResistance
+                                                                   : ReportText::FreeFlangeResistance));
     y_ += 7;  // the numerators with their powers of ten stand clear of the heading
 
     const Real x = WriteFormula(body_, kFormulaX, y_, symbols, kFormulaFont);
@@ -216,13 +218,9 @@ void Composer::writeStressCheck(int u, bool restrainedFlange) {
     y_ += kRatioDrop;
     const Real ratio = result.ratio;
     WriteRunAt(body_, kFormulaX, y_,
-               TextRun()
-                   .g("s")
-                   .sub("max,Ed")
-                   .t(" / f")
-                   .sub("yb")
-                   .t(" = " + FormatDot(stress, "### ##0.0") + " / " + FormatDot(fyb, "##0.0") + " = " +
-                      Ratio(ratio) + RatioMark(ratio)),
+               TextRun().g("s").sub("max,Ed").t(" / f").sub("yb").t(" = " + FormatDot(stress, "### ##0.0") + " / " +
+                                                                    FormatDot(fyb, "##0.0") + " = " + Ratio(ratio) +
+                                                                    RatioMark(ratio)),
                kFormulaFont);
     // Room for the ratio line's subscripts before what follows (the next
     // check's heading comes only 4.5 mm lower).
@@ -243,8 +241,8 @@ void Composer::writeSupportCombination(int u) {
 
     y_ += 6;
     body_.keepTogetherAt(kSupportBlock, y_);
-    body_.textAt(5, y_, kTitleFont, text(ReportText::CheckOf) + text(ReportText::BendingAndSupportReaction) +
-                                           sup.SupportSymbol);
+    body_.textAt(5, y_, kTitleFont,
+                 text(ReportText::CheckOf) + text(ReportText::BendingAndSupportReaction) + sup.SupportSymbol);
     y_ += 6;
     const Real moment = ratios.momentRatio;
     FormulaLine m;
@@ -298,11 +296,11 @@ void Composer::writeInteractionCheck(int u) {
     if (c.MxCorr > 0) {
         symbols.terms.push_back({" + ", TextRun().t("k").sub(flangeFactor).t(" |M").sub("fz,Ed").t("|"),
                                  Product({TextRun().t("W").sub("fz2"), Fyb()})});
-        numbers.terms.push_back({" + ",
-                                 Product({Num(c.KFlange, "0.000"),
-                                          Scaled(std::fabs(FreeFlangeDesignMoment(c, section.shapeCode)), 1, "6",
-                                                 "##0.0000")}),
-                                 Product({Scaled(section.freeFlangeW2, 1e3f, "3"), Num(fyb, "##0.0")})});
+        numbers.terms.push_back(
+            {" + ",
+             Product({Num(c.KFlange, "0.000"),
+                      Scaled(std::fabs(FreeFlangeDesignMoment(c, section.shapeCode)), 1, "6", "##0.0000")}),
+             Product({Scaled(section.freeFlangeW2, 1e3f, "3"), Num(fyb, "##0.0")})});
     }
     const Real ratio = InteractionCheckRatio(c, n, section).ratio;
     numbers.tail = T(" = " + Ratio(ratio) + RatioMark(ratio));
@@ -332,8 +330,9 @@ void Composer::writeFreeFlangeBuckling(int u) {
     const bool formA = form == 'a';
     const bool formC = form == 'c';
     const bool formE = form == 'e';
-    const TextRun chiAxialSymbol = formA ? TextRun().g("c").sub("LT") : formC ? TextRun().g("c").sub("fz")
-                                                                      : TextRun().g("c").sup("'").sub("z,d");
+    const TextRun chiAxialSymbol = formA   ? TextRun().g("c").sub("LT")
+                                   : formC ? TextRun().g("c").sub("fz")
+                                           : TextRun().g("c").sup("'").sub("z,d");
     const Real chiAxial = formA ? c.ChiLT : formC ? c.ChiFz : c.ChiAxial;
     const TextRun chiBendingSymbol = formE ? TextRun().g("c").sup("'").sub("z,d") : TextRun().g("c").sub("LT");
     const Real chiBending = formE ? c.ChiAxial : c.ChiLT;
@@ -360,7 +359,8 @@ void Composer::writeFreeFlangeBuckling(int u) {
         symbols.barredTerms = 2;
         numbers.barredTerms = 2;
     }
-    symbols.terms.push_back({" + ", TextRun().t("|M").sub("fz,Ed").t("|"), Product({TextRun().t("W").sub("fz2"), Fyb()})});
+    symbols.terms.push_back(
+        {" + ", TextRun().t("|M").sub("fz,Ed").t("|"), Product({TextRun().t("W").sub("fz2"), Fyb()})});
     numbers.terms.push_back({" + ", Scaled(std::fabs(FreeFlangeDesignMoment(c, section.shapeCode)), 1, "6", "##0.0000"),
                              Product({Scaled(section.freeFlangeW2, 1e3f, "3"), Num(fyb, "##0.0")})});
     const Real ratio = buckling.ratio;

@@ -24,8 +24,7 @@ Real TextWidth(std::string_view text, Real hx) {
         const auto c = static_cast<unsigned char>(text[i]);
         if ((c & 0xC0) == 0x80) continue;
         if (c >= '0' && c <= '9') width += 1.2f * hx;
-        else if (c == ' ' || c == '.' || c == ',' || c == '|' || c == '\'' || c == '(' || c == ')')
-            width += 0.6f * hx;
+        else if (c == ' ' || c == '.' || c == ',' || c == '|' || c == '\'' || c == '(' || c == ')') width += 0.6f * hx;
         else if (c >= 'A' && c <= 'Z') width += 1.3f * hx;
         else width += 1.0f * hx;
     }
@@ -43,17 +42,13 @@ Real RunWidth(const TextRun& run, Real hx) {
     Real width = 0;
     for (const auto& p : run.pieces()) {
         switch (p.kind) {
-            case Piece::Kind::Text:
-            case Piece::Kind::Greek:
-                width += TextWidth(p.text, hx);
-                break;
-            case Piece::Kind::Sub:
-            case Piece::Kind::Sup:
-                width += TextWidth(p.text, kSmallWidth) + kReturnBlank;
-                break;
-            case Piece::Kind::PowerOfTen:
-                width += TextWidth(" * 10", 1.45f) + TextWidth(p.text, kPowerWidth) + kReturnBlank;
-                break;
+        case Piece::Kind::Text:
+        case Piece::Kind::Greek: width += TextWidth(p.text, hx); break;
+        case Piece::Kind::Sub:
+        case Piece::Kind::Sup: width += TextWidth(p.text, kSmallWidth) + kReturnBlank; break;
+        case Piece::Kind::PowerOfTen:
+            width += TextWidth(" * 10", 1.45f) + TextWidth(p.text, kPowerWidth) + kReturnBlank;
+            break;
         }
     }
     return width;
@@ -69,11 +64,11 @@ namespace {
 
 void WritePiece(ReportSheet& sheet, const Piece& p, std::string_view font, const std::string& greek) {
     switch (p.kind) {
-        case Piece::Kind::Text: sheet.textOn(font, p.text); break;
-        case Piece::Kind::Greek: sheet.textOn(greek, p.text); break;
-        case Piece::Kind::Sub: sheet.subscript(p.text); break;
-        case Piece::Kind::Sup: sheet.superscript(p.text); break;
-        case Piece::Kind::PowerOfTen: sheet.powerOfTen(p.text); break;
+    case Piece::Kind::Text: sheet.textOn(font, p.text); break;
+    case Piece::Kind::Greek: sheet.textOn(greek, p.text); break;
+    case Piece::Kind::Sub: sheet.subscript(p.text); break;
+    case Piece::Kind::Sup: sheet.superscript(p.text); break;
+    case Piece::Kind::PowerOfTen: sheet.powerOfTen(p.text); break;
     }
 }
 

@@ -63,10 +63,10 @@ struct FormulaTerm {
 };
 
 struct FormulaLine {
-    TextRun lead;                       // before the terms
+    TextRun lead;  // before the terms
     std::vector<FormulaTerm> terms;
-    int barredTerms = 0;            // the first n terms stand between tall bars
-    TextRun tail;                       // after the terms
+    int barredTerms = 0;  // the first n terms stand between tall bars
+    TextRun tail;         // after the terms
 };
 
 // Draws a formula on the baseline y from x; fraction bars are "1," records

@@ -51,26 +51,25 @@ std::optional<Logo> ReadLogo(const std::filesystem::path& programFolder) {
 }  // namespace
 
 void Composer::writePageFrame(ReportSheet& f) {
-    for (const char* line : {"14,178.,0.,0,1", "14,178.,0.1,1", "14,178.,$0,0", "14,178.,$-0.1,1",
-                             "14,0.,0.,0", "14,177.,0.,1", "14,177.,20.5,1", "14,0.,20.5,1", "14,0.,0.,1",
-                             "14,143.,20.5,0", "14,143.,0.,1", "14,24.,0.,0", "14,24.,20.5,1",
-                             "14,24.,11.,0", "14,143.,11.,1"})
+    for (const char* line : {"14,178.,0.,0,1", "14,178.,0.1,1", "14,178.,$0,0", "14,178.,$-0.1,1", "14,0.,0.,0",
+                             "14,177.,0.,1", "14,177.,20.5,1", "14,0.,20.5,1", "14,0.,0.,1", "14,143.,20.5,0",
+                             "14,143.,0.,1", "14,24.,0.,0", "14,24.,20.5,1", "14,24.,11.,0", "14,143.,11.,1"})
         f.raw(line);
     const ReportClock& c = s_.clock;
     f.raw("3,145.,7.0,1,1.6,3.5,1.,0.,0,0,0,400,5");
-    f.raw(TwoDigits(c.day) + "/" + TwoDigits(c.month) + "/" + TwoDigits(c.year) + "  " + TwoDigits(c.hour) +
-          ":" + TwoDigits(c.minute));
+    f.raw(TwoDigits(c.day) + "/" + TwoDigits(c.month) + "/" + TwoDigits(c.year) + "  " + TwoDigits(c.hour) + ":" +
+          TwoDigits(c.minute));
     f.raw("13,145.,13.0,1,1.6,3.5,1.,0.,0,0,0,400,5");
     f.raw("str. 1");
     f.raw("3,144.5,19.0,1,1.35,2.8,1.,0.,0,0,0,400,5");
     f.raw(s_.version);
     if (const auto logo = ReadLogo(s_.programFolder)) {
-        f.raw("5," + FormatDot(13 - logo->width / 2, "##0.0") + "," + FormatDot(10 - logo->height / 2, "##0.0") +
-              "," + FormatDot(logo->width, "##0.0") + "," + FormatDot(logo->height, "##0.0"));
+        f.raw("5," + FormatDot(13 - logo->width / 2, "##0.0") + "," + FormatDot(10 - logo->height / 2, "##0.0") + "," +
+              FormatDot(logo->width, "##0.0") + "," + FormatDot(logo->height, "##0.0"));
         f.raw(picturePath(logo->file));
     }
-    for (const char* line : {"14,0.,15.,0", "14,0.,$-1.,1", "14,177.,$-1,1", "14,177.,15.,1", "14,0.,$-9.,0",
-                             "14,177.,$-9.,1,1"})
+    for (const char* line :
+         {"14,0.,15.,0", "14,0.,$-1.,1", "14,177.,$-1,1", "14,177.,15.,1", "14,0.,$-9.,0", "14,177.,$-9.,1,1"})
         f.raw(line);
     f.raw("3,26.,5.4,1,2.5,4.5,1.,0.,0,0,0,700,5");
     f.raw(s_.input.header1);

@@ -33,13 +33,18 @@ void Composer::writeSectionAndData() {
     const DesignInput& in = s_.input;
     std::vector<std::pair<std::string, Real>> rows{{"h  = ", in.dimH}};
     switch (in.shapeCode) {
-        case ShapeCode::DoubleLipChannel: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"dy  = ", in.dimC}}); break;
-        case ShapeCode::Sigma:
-            rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"E  = ", in.dimE},
-                                     {"F  = ", in.dimF}, {"c  = ", in.dimC}});
-            break;
-        case ShapeCode::LippedZ: rows.insert(rows.end(), {{"b1 = ", in.dimB}, {"b2 = ", in.dimD}, {"cz  = ", in.dimC}}); break;
-        default: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"c  = ", in.dimC}}); break;
+    case ShapeCode::DoubleLipChannel:
+        rows.insert(rows.end(), {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"dy  = ", in.dimC}});
+        break;
+    case ShapeCode::Sigma:
+        rows.insert(
+            rows.end(),
+            {{"b  = ", in.dimB}, {"D  = ", in.dimD}, {"E  = ", in.dimE}, {"F  = ", in.dimF}, {"c  = ", in.dimC}});
+        break;
+    case ShapeCode::LippedZ:
+        rows.insert(rows.end(), {{"b1 = ", in.dimB}, {"b2 = ", in.dimD}, {"cz  = ", in.dimC}});
+        break;
+    default: rows.insert(rows.end(), {{"b  = ", in.dimB}, {"c  = ", in.dimC}}); break;
     }
     rows.push_back({"t   = ", in.thickness});
     rows.push_back({"r  = ", in.innerRadius});
@@ -71,18 +76,30 @@ void Composer::writeSectionProperties() {
         WriteRunOn(body_, run, kBody);
     };
     line(4.5f, ReportText::CrossSectionArea, TextRun().t("A = " + FormatDot(p.area / 100, "##0.00") + " cm").sup("2"));
-    line(3.5f, ReportText::SecondMomentOfArea, TextRun().t("I").sub("y").t(" = " + Grouped(p.Ix / 1e4f) + " cm").sup("4"));
-    line(3.5f, ReportText::SecondMomentOfArea, TextRun().t("I").sub("z").t(" = " + Grouped(p.Iy / 1e4f) + " cm").sup("4"));
-    line(3.5f, ReportText::ProductMomentOfArea, TextRun().t("I").sub("yz").t(" = " + Grouped(p.Ixy / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::SecondMomentOfArea,
+         TextRun().t("I").sub("y").t(" = " + Grouped(p.Ix / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::SecondMomentOfArea,
+         TextRun().t("I").sub("z").t(" = " + Grouped(p.Iy / 1e4f) + " cm").sup("4"));
+    line(3.5f, ReportText::ProductMomentOfArea,
+         TextRun().t("I").sub("yz").t(" = " + Grouped(p.Ixy / 1e4f) + " cm").sup("4"));
     line(3.5f, ReportText::WarpingConstant, TextRun().t("J").sub("w").t(" = " + Grouped(p.Iw / 1e6f) + " cm").sup("6"));
     line(3.5f, ReportText::TorsionConstant, TextRun().t(" IT = " + Grouped(p.IT / 1e4f) + " cm").sup("4"));
     line(3.5f, ReportText::ShearCentre,
-         TextRun().t("y").sub("o").t(" = " + FormatDot(p.shearCentreX, "##0.00") + " mm,   z").sub("o").t(
-             " = " + FormatDot(p.shearCentreY, "##0.00") + " mm"));
+         TextRun()
+             .t("y")
+             .sub("o")
+             .t(" = " + FormatDot(p.shearCentreX, "##0.00") + " mm,   z")
+             .sub("o")
+             .t(" = " + FormatDot(p.shearCentreY, "##0.00") + " mm"));
     line(3.5f, ReportText::PrincipalRadiiOfGyration,
-         TextRun().t("i").sub("u").t(" = " + FormatDot(p.ix, "##0.00") + " mm,   i").sub("v").t(
-             " = " + FormatDot(p.iy, "##0.00") + " mm"));
-    line(3.6f, ReportText::FreeFlangeWithWebPart, TextRun().t("I").sub("zf").t(" = " + FormatDot(ff.freeFlangeI / 1e4f, " ##0.00") + " cm").sup("4"));
+         TextRun()
+             .t("i")
+             .sub("u")
+             .t(" = " + FormatDot(p.ix, "##0.00") + " mm,   i")
+             .sub("v")
+             .t(" = " + FormatDot(p.iy, "##0.00") + " mm"));
+    line(3.6f, ReportText::FreeFlangeWithWebPart,
+         TextRun().t("I").sub("zf").t(" = " + FormatDot(ff.freeFlangeI / 1e4f, " ##0.00") + " cm").sup("4"));
     const Real radius = ff.freeFlangeA > 0 ? std::sqrt(ff.freeFlangeI / ff.freeFlangeA) : 0;
     body_.textAtX(88, kBody, "i");
     WriteRunOn(body_, TextRun().sub("fz").t(" = " + FormatDot(radius, "##0.00") + " mm"), kBody);
@@ -95,8 +112,12 @@ void Composer::writeMaterial() {
     body_.textOn(kBody, " (E = 210 GPa). ");
     // the strengths of the material
     WriteRunOn(body_,
-               TextRun().t("f").sub("yb").t(" = " + FormatDot(in.fyb, "#000.0") + " MPa,   f").sub("ya").t(
-                   " = " + FormatDot(s_.section.properties.fya, "#000.0") + " MPa"),
+               TextRun()
+                   .t("f")
+                   .sub("yb")
+                   .t(" = " + FormatDot(in.fyb, "#000.0") + " MPa,   f")
+                   .sub("ya")
+                   .t(" = " + FormatDot(s_.section.properties.fya, "#000.0") + " MPa"),
                kBody);
 }
 
@@ -112,12 +133,15 @@ void Composer::writeRoofData() {
     body_.textAt(6, y_, kBody, text(ReportText::SheetingThickness) + FormatDot(in.sheetThickness, "#0.00") + " mm");
     y_ += 3.5f;
     const int pattern = in.fastenerPattern == 1 ? 1 : 0;
-    body_.textAt(6, y_, kBody, text(ReportText::FastenersInEveryRib + pattern) + std::to_string(in.fastenerSpacing) + " mm");
+    body_.textAt(6, y_, kBody,
+                 text(ReportText::FastenersInEveryRib + pattern) + std::to_string(in.fastenerSpacing) + " mm");
     y_ += 3.5f;
     body_.textAt(6, y_, kBody,
-                 text(ReportText::RibHeightAndPurlinSpacing) + FormatDot(in.ribHeight, "#0.00") + " / " + FormatDot(in.purlinSpacing, "#0.00") + " mm");
+                 text(ReportText::RibHeightAndPurlinSpacing) + FormatDot(in.ribHeight, "#0.00") + " / " +
+                     FormatDot(in.purlinSpacing, "#0.00") + " mm");
     y_ += 3.5f;
-    body_.textAt(6, y_, kBody, text(ReportText::SheetingSecondMoment) + FormatDot(in.sheetInertia, "### ##0.00") + " cm");
+    body_.textAt(6, y_, kBody,
+                 text(ReportText::SheetingSecondMoment) + FormatDot(in.sheetInertia, "### ##0.00") + " cm");
     WriteRunOn(body_, TextRun().sup("4").t("/m"), kBody);
 }
 
@@ -142,7 +166,8 @@ void Composer::writeStaticScheme() {
     const int scheme = in.staticScheme / 100;
     std::string schemeLine = text(ReportText::SimplySupportedBeam - 1 + std::clamp(scheme, 1, 4)) + ". ";
     if (in.bracingCount > 0) {
-        body_.textAt(6, y_, kBody, schemeLine + text(ReportText::LateralBracesInSpan) + std::to_string(in.bracingCount) + "     l");
+        body_.textAt(6, y_, kBody,
+                     schemeLine + text(ReportText::LateralBracesInSpan) + std::to_string(in.bracingCount) + "     l");
         WriteRunOn(body_, TextRun().sub("s").t(" = " + std::to_string(in.bracingSpacing) + " mm"), kBody);
     } else {
         body_.textAt(6, y_, kBody, schemeLine + text(ReportText::NoLateralBraces));
@@ -154,8 +179,10 @@ void Composer::writeStaticScheme() {
         coeffs.sub("m").t(" = " + FormatDot(r.FlangeCoeff1, "#0.0000"));
         body_.textAt(6, y_, kBody, text(ReportText::LateralStiffnessCoefficient));
     } else {
-        coeffs.sub("m").t(" = " + FormatDot(r.FlangeCoeff1, "#0.0000") + "     B").sub("e").t(
-            " = " + FormatDot(r.FlangeCoeff2, "#0.0000"));
+        coeffs.sub("m")
+            .t(" = " + FormatDot(r.FlangeCoeff1, "#0.0000") + "     B")
+            .sub("e")
+            .t(" = " + FormatDot(r.FlangeCoeff2, "#0.0000"));
         body_.textAt(6, y_, kBody, text(ReportText::LateralStiffnessCoefficients));
     }
     if (r.FlangeCoeffsEdited) coeffs.t(text(ReportText::ChangedByUser));
@@ -163,24 +190,26 @@ void Composer::writeStaticScheme() {
 
     y_ += 3.5f;
     const int support = in.supportType == 0 ? 0 : 1;
-    body_.textAt(6, y_, kBody, text(ReportText::BearingThroughFlange + support) + "     " +
-                                   text(in.formingK == 7 ? ReportText::RollFormed : ReportText::OtherwiseFormed));
+    body_.textAt(6, y_, kBody,
+                 text(ReportText::BearingThroughFlange + support) + "     " +
+                     text(in.formingK == 7 ? ReportText::RollFormed : ReportText::OtherwiseFormed));
     y_ += 3.5f;
-    body_.textAt(6, y_, kBody, text(in.stressLimitMode == 1 ? ReportText::LocalBucklingAtFyb : ReportText::LocalBucklingBelowFyb));
+    body_.textAt(6, y_, kBody,
+                 text(in.stressLimitMode == 1 ? ReportText::LocalBucklingAtFyb : ReportText::LocalBucklingBelowFyb));
     y_ += 3.5f;
     body_.textAt(6, y_, kBody, text(ReportText::FreeFlangeOnElasticFoundation));
     y_ += 3.5f;
     body_.textAt(6, y_, kBody,
-                 text(ReportText::SheetingShearStiffness) + FormatDot(s_.section.sheetShearStiffness, "### ### ##0.0") + " kN > " +
-                     FormatDot(s_.section.requiredShearStiffness, "### ### ##0.0") + " kN");
+                 text(ReportText::SheetingShearStiffness) + FormatDot(s_.section.sheetShearStiffness, "### ### ##0.0") +
+                     " kN > " + FormatDot(s_.section.requiredShearStiffness, "### ### ##0.0") + " kN");
     y_ += 4;
 }
 
 void Composer::writeSheetingRestraint() {
     const DesignResults& r = s_.results;
     WriteRunAt(body_, 6, y_, TextRun().t("C").sub("D,A").t(" = " + FormatDot(r.CDA, "### ##0.0") + " Nm/m/rad"), kBody);
-    WriteRunAt(body_, 54, y_, TextRun().t("C").sub("D,C").t(" = " + FormatDot(r.CDC / 1000, "### ##0.000") + " kNm/m/rad"),
-               kBody);
+    WriteRunAt(body_, 54, y_,
+               TextRun().t("C").sub("D,C").t(" = " + FormatDot(r.CDC / 1000, "### ##0.000") + " kNm/m/rad"), kBody);
     WriteRunAt(body_, 124, y_, TextRun().t("C").sub("D").t(" = " + FormatDot(r.CD, "### ##0.0") + " Nm/m/rad"), kBody);
     // K and R are those of the first check: the spring of the span under the
     // first load case, the one the member data above describe.

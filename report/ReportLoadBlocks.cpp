@@ -33,7 +33,9 @@ void Composer::writeLoads() {
     body_.keepTogetherAt("41.0", y_);
     std::string heading = title(TitleText::Loads);
     if (cases <= 1) heading += ":";
-    else heading += "  (" + FormatDot(static_cast<Real>(cases), "##") + text(cases <= 4 ? ReportText::FewLoadCases : ReportText::ManyLoadCases);
+    else
+        heading += "  (" + FormatDot(static_cast<Real>(cases), "##") +
+                   text(cases <= 4 ? ReportText::FewLoadCases : ReportText::ManyLoadCases);
     body_.textAt(3, y_, fonts::kHeading, heading);
     y_ += 4;
     for (int u = 1; u <= s_.results.CheckCount; ++u) {
@@ -54,11 +56,15 @@ void Composer::writeLoadCase(int u) {
     if (n < 0) axial += text(ReportText::InCompression);
     if (n > 0) axial += text(ReportText::InTension);
     body_.textOn(kCheck, axial + "    q");
-    WriteRunOn(body_, TextRun().sub(text(ReportText::GravitySubscript)).t(" = " + FormatDot(in.gravityLoad[u], "### ##0.00") + " kN/m"), kCheck);
+    WriteRunOn(body_,
+               TextRun()
+                   .sub(text(ReportText::GravitySubscript))
+                   .t(" = " + FormatDot(in.gravityLoad[u], "### ##0.00") + " kN/m"),
+               kCheck);
     const Real suction = in.suctionLoad[u];
     const std::string direction = suction > 0   ? text(ReportText::SuctionAwayFromRoof)
-                                    : suction < 0 ? text(ReportText::PressureTowardsRoof)
-                                                  : " ";
+                                  : suction < 0 ? text(ReportText::PressureTowardsRoof)
+                                                : " ";
     WriteRunAt(body_, 87, y_,
                TextRun().t("q").sub("ss").t(" = " + FormatDot(suction, "### ##0.00") + " kN/m " + direction), kCheck);
     body_.bitmap(139, y_ - 3.1f, 33, 31.7f, picturePath("OrduSily" + std::to_string(u) + ".bmp"));
@@ -78,15 +84,16 @@ void Composer::writeLoadCase(int u) {
 
     const SchemeActions& a = SchemeOf(r, u);
     body_.raw("1,6.," + FormatY(y_) + ",0,1");
-    std::string moments = "M1y = " + FormatDot(a.MomentStart, "### ##0.000") + " kNm     M2y = " +
-                          FormatDot(a.MomentEnd, "### ##0.000") + " kNm     Msy = " +
-                          FormatDot(a.MomentSpan, "### ##0.000") + " kNm";
+    std::string moments = "M1y = " + FormatDot(a.MomentStart, "### ##0.000") +
+                          " kNm     M2y = " + FormatDot(a.MomentEnd, "### ##0.000") +
+                          " kNm     Msy = " + FormatDot(a.MomentSpan, "### ##0.000") + " kNm";
     if (r.MomentsEdited[k]) moments += text(ReportText::ChangedByUser);
     body_.textAt(6, y_, kBody, moments);
     y_ += 3.5f;
     const Real qz = NormalRoofLoads(in)[u];
     WriteRunAt(body_, 6, y_, TextRun().t("q").sub("z").t(" = " + FormatDot(qz, "##0.00") + " kN/m"), kBody);
-    WriteRunAt(body_, 38, y_, TextRun().t("C").sub("m y").t(" = " + FormatDot(a.EquivalentMomentFactor, "#0.00")), kBody);
+    WriteRunAt(body_, 38, y_, TextRun().t("C").sub("m y").t(" = " + FormatDot(a.EquivalentMomentFactor, "#0.00")),
+               kBody);
     WriteRunAt(body_, 70, y_, TextRun().t("C").sub("m z").t(" = " + FormatDot(a.SecondMomentFactor, "#0.00")), kBody);
     y_ += 4.5f;
     if (n >= 0) return;
@@ -140,15 +147,16 @@ void Composer::writeStabilityData(int u) {
     y_ += 4.5f;
     body_.textAt(6, y_, fonts::kGreekKappa, "k");
     WriteRunOn(body_,
-               TextRun().sub(span ? "R,m" : "R,e").t(" = " + FormatDot(span ? c.KRSpan : c.KRSupport, "#0.000") +
-                                                  "  (Tabl.10.1)"),
+               TextRun()
+                   .sub(span ? "R,m" : "R,e")
+                   .t(" = " + FormatDot(span ? c.KRSpan : c.KRSupport, "#0.000") + "  (Tabl.10.1)"),
                kBody);
     y_ += 4.5f;
 
     if (c.MxCorr > 0) {
         body_.keepTogetherAt("5.0", y_);
-        WriteRunAt(body_, 6, y_,
-                   TextRun().t("l").sub("fz").t(" = " + FormatDot(c.Lfz, "####0") + " mm  (10.9)"), kBody);
+        WriteRunAt(body_, 6, y_, TextRun().t("l").sub("fz").t(" = " + FormatDot(c.Lfz, "####0") + " mm  (10.9)"),
+                   kBody);
         BarredLambda(body_, 40, y_, TextRun().sub("fz").t(" = " + FormatDot(c.LambdaBarLT, " ##0.000") + "  (10.8)"));
         body_.textAt(74, y_, fonts::kGreekLarge, "F");
         WriteRunOn(body_, TextRun().sub("LT").t(" = " + FormatDot(c.PhiLT, " ##0.000")), kBody);
@@ -158,8 +166,8 @@ void Composer::writeStabilityData(int u) {
     }
     if (c.LfzAxial > 0) {
         body_.keepTogetherAt("5.0", y_);
-        WriteRunAt(body_, 6, y_,
-                   TextRun().t("l").sup("'").sub("fz").t(" = " + FormatDot(c.LfzAxial, "####0") + " mm"), kBody);
+        WriteRunAt(body_, 6, y_, TextRun().t("l").sup("'").sub("fz").t(" = " + FormatDot(c.LfzAxial, "####0") + " mm"),
+                   kBody);
         BarredLambda(body_, 30, y_, TextRun().sup("'").sub("fz").t(" = " + FormatDot(c.LambdaBarAxial, " ##0.000")));
         body_.textAt(54, y_, fonts::kGreekLarge, "F");
         WriteRunOn(body_, TextRun().sup("'").sub("z,d").t(" = " + FormatDot(c.PhiAxial, " ##0.000")), kBody);
@@ -183,7 +191,8 @@ void Composer::writeSupportFactors(int u) {
         return TextRun().t("k").sub(index).t(" = " + FormatDot(value, "#0.00"));
     };
     body_.textAt(6, y_, kBody,
-                 text(ReportText::Support) + "  " + s_.input.supports[u].SupportSymbol + "   k = " + FormatDot(w.KFactor, "#0.00"));
+                 text(ReportText::Support) + "  " + s_.input.supports[u].SupportSymbol +
+                     "   k = " + FormatDot(w.KFactor, "#0.00"));
     if (w.WebCategory == 1) {
         body_.textAtX(75, kBody, "k");
         WriteRunOn(body_, TextRun().sub("1").t(" = " + FormatDot(w.K1, "#0.00")), kBody);

@@ -40,8 +40,7 @@ AreaAndAxis IntegrateArea(const FlangePart& part, Real t, std::ostream* trace) {
         r.area += dA;
         r.firstMoment += dA * (s.x1 + s.x2) / 2;
         const bool lastOfWall = i + 1 == part.segments.size() || part.segments[i + 1].wall != s.wall;
-        if (trace && lastOfWall)
-            *trace << "Pole pasa " << r.area << "   moment statyczny " << r.firstMoment << '\n';
+        if (trace && lastOfWall) *trace << "Pole pasa " << r.area << "   moment statyczny " << r.firstMoment << '\n';
     }
     r.axis = r.area > 0 ? r.firstMoment / r.area : 0;
     return r;
@@ -62,7 +61,7 @@ Real IntegrateSecondMoment(const FlangePart& part, Real t, Real xf, std::ostream
 }
 
 struct SymmetricCut {
-    Real levelFactor;   // of h - t, above the centroid
+    Real levelFactor;  // of h - t, above the centroid
     int lastWall;
     int highestWholeArc;  // arcs up to this wall are never cut
     int lipWall;          // its x1 is the lip abscissa
@@ -113,8 +112,7 @@ FlangePart CutUpperPart(const SectionOutline& outline, const SymmetricCut& cut, 
     return part;
 }
 
-FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const DesignInput& input,
-                                     std::ostream* trace) {
+FreeFlangeValues SymmetricFreeFlange(const SectionOutline& outline, const DesignInput& input, std::ostream* trace) {
     const SymmetricCut cut = CutOf(outline.shapeCode);
     const Real t = input.thickness;
     const Real d = cut.levelFactor * (input.dimH - t);
@@ -170,8 +168,7 @@ FlangePart ZLowerPart(const SectionOutline& outline, Real dLo) {
     return part;
 }
 
-FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignInput& input,
-                                   std::ostream* trace) {
+FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignInput& input, std::ostream* trace) {
     const Real t = input.thickness;
     const Real yMid = (outline.walls[kZed.upperFlange].y1() + outline.walls[kZed.lowerFlange].y1()) / 2;
     const Real reach = 0.3f * (input.dimH - t);
@@ -202,8 +199,7 @@ FreeFlangeValues LippedZFreeFlange(const SectionOutline& outline, const DesignIn
 
 }  // namespace
 
-FreeFlangeValues ComputeFreeFlange(const SectionOutline& outline, const DesignInput& input,
-                                   std::ostream* trace) {
+FreeFlangeValues ComputeFreeFlange(const SectionOutline& outline, const DesignInput& input, std::ostream* trace) {
     switch (outline.shapeCode) {
     case ShapeCode::LippedChannel:
     case ShapeCode::DoubleLipChannel:
@@ -213,7 +209,6 @@ FreeFlangeValues ComputeFreeFlange(const SectionOutline& outline, const DesignIn
     case ShapeCode::LippedZ:
         if (outline.wallCount < kZed.wallCount) return {};
         return LippedZFreeFlange(outline, input, trace);
-    default:
-        return {};
+    default: return {};
     }
 }

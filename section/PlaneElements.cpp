@@ -65,8 +65,8 @@ Real CornerProjection(const OutlineWall& arc) {
     return std::fabs(2 * arc.radius() * std::sin(quarter)) * std::cos(quarter);
 }
 
-Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui,
-                          PlaneElementTable& table, std::ostream* trace) {
+Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui, PlaneElementTable& table,
+                          std::ostream* trace) {
     table = {};
     const int n = outline.wallCount;
     for (int v = 1; v <= n; ++v) {
@@ -101,8 +101,7 @@ Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& 
             v = f + 1;  // the walk goes on after the corner that ends the web
             break;
         }
-        default:
-            break;  // a class the walls never carry: the wall as it stands, no limit
+        default: break;  // a class the walls never carry: the wall as it stands, no limit
         }
         e.xStart = start.x;
         e.yStart = start.y;
@@ -186,8 +185,7 @@ Real StiffenedDirection(const SectionOutline& outline, const StiffenerGroup& g) 
 
 }  // namespace
 
-void ComputeStiffenerProperties(const SectionOutline& outline, Real t, StiffenerGroups& groups,
-                                std::ostream* trace) {
+void ComputeStiffenerProperties(const SectionOutline& outline, Real t, StiffenerGroups& groups, std::ostream* trace) {
     for (int k = 1; k <= groups.stiffenerGroupCount; ++k) {
         StiffenerGroup& g = groups.groups[k];
         IntegrateGroup(outline, t, g);
@@ -197,11 +195,12 @@ void ComputeStiffenerProperties(const SectionOutline& outline, Real t, Stiffener
         g.stiffenerIparallel = (jx + jy) / 2 + (jx - jy) / 2 * std::cos(2 * a) - jxy * std::sin(2 * a);
         if (!trace) continue;
         *trace << "Usztywnienie " << k << "  Elementy " << g.firstWall << "..." << g.lastWall
-               << "  A=" << FormatDot(g.stiffenerArea, "### ###.00") << "  sr.c: "
-               << FormatDot(g.stiffenerCentroidX, "####0.0") << "   " << FormatDot(g.stiffenerCentroidY, "####0.0")
-               << " Jx=" << FormatDot(jx, "######0.0") << " Jy=" << FormatDot(jy, "######0.0")
-               << " Jxy=" << FormatDot(jxy, "######0.0") << " Jteta=" << FormatDot(g.stiffenerIparallel, "######0.0")
-               << "  kat=" << FormatDot(2 * a, "##0.000") << '\n';
+               << "  A=" << FormatDot(g.stiffenerArea, "### ###.00")
+               << "  sr.c: " << FormatDot(g.stiffenerCentroidX, "####0.0") << "   "
+               << FormatDot(g.stiffenerCentroidY, "####0.0") << " Jx=" << FormatDot(jx, "######0.0")
+               << " Jy=" << FormatDot(jy, "######0.0") << " Jxy=" << FormatDot(jxy, "######0.0")
+               << " Jteta=" << FormatDot(g.stiffenerIparallel, "######0.0") << "  kat=" << FormatDot(2 * a, "##0.000")
+               << '\n';
     }
 }
 
@@ -211,8 +210,8 @@ void WriteNotionalWidths(const NotionalWidths& widths, std::ostream& out) {
 }
 
 bool CheckLipLength(const SectionOutline& outline, const DesignInput& input, UserInterface& ui) {
-    const Real b = outline.shapeCode == ShapeCode::LippedZ ? std::max(outline.flangeWidth1, outline.flangeWidth2)
-                                                     : input.dimB;
+    const Real b =
+        outline.shapeCode == ShapeCode::LippedZ ? std::max(outline.flangeWidth1, outline.flangeWidth2) : input.dimB;
     if (!(0.2f * b > input.dimC)) return true;
     ui.showMessage({kLipTooShort, MessageIcon::Warning, "UWAGA:"});
     return false;

@@ -47,7 +47,7 @@ struct StiffenerGroup {
     Real stiffenerArea = 0;       // mm²
     Real stiffenerCentroidX = 0;  // mm, centroidal axes of the section
     Real stiffenerCentroidY = 0;
-    Real stiffenerJx = 0;         // mm⁴, about the group's own centroid (trace only)
+    Real stiffenerJx = 0;  // mm⁴, about the group's own centroid (trace only)
     Real stiffenerJy = 0;
     Real stiffenerJxy = 0;
     Real stiffenerIparallel = 0;  // mm⁴, about the axis parallel to the stiffened element (trace only)
@@ -77,8 +77,7 @@ Real CornerProjection(const OutlineWall& arc);
 inline constexpr const char* kVerticalTooSlender = "Ścianka pionowa zbyt smukła";
 inline constexpr const char* kHorizontalTooSlender = "Ścianka pozioma zbyt smukła";
 inline constexpr const char* kUndefinedFlangeWall = "Nieokreslona scianka typu 2";
-inline constexpr const char* kLipTooShort =
-    "Nie spełniony warunek c>=0.2b\nUsztywnienie półki może być za wiotkie.";
+inline constexpr const char* kLipTooShort = "Nie spełniony warunek c>=0.2b\nUsztywnienie półki może być za wiotkie.";
 
 // Builds the plane-element table and warns (error icon, caption "UWAGA") for
 // every element with b_p / t above its limit (free edge 50; flange 60 with a
@@ -86,14 +85,13 @@ inline constexpr const char* kLipTooShort =
 // warning. A flange at a position that fits neither limit stops the walk: a
 // stop with "Nieokreslona scianka typu 2" (error icon, "UWAGA").
 // Trace: one line per row, class then start and end point.
-Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui,
-                          PlaneElementTable& table, std::ostream* trace = nullptr);
+Step ComputePlaneElements(const SectionOutline& outline, Real t, UserInterface& ui, PlaneElementTable& table,
+                          std::ostream* trace = nullptr);
 
 // Groups the stiffener walls (a wall with a stiffener role opens a group;
 // up to six following walls with the same role join it) and measures the
 // notional widths of the other straight walls. Properties are left at zero.
-void FindStiffenerGroups(const SectionOutline& outline, StiffenerGroups& groups,
-                         NotionalWidths& widths);
+void FindStiffenerGroups(const SectionOutline& outline, StiffenerGroups& groups, NotionalWidths& widths);
 
 // Area, centroid, own second moments and the second moment parallel to the
 // stiffened plane element of every group, with thickness t. Trace: one line

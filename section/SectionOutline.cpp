@@ -17,8 +17,8 @@ constexpr Real kThreeHalfPi = 3 * kPi / 2;
 constexpr Real kTwoPi = 2 * kPi;
 constexpr Real kFiveHalfPi = 5 * kPi / 2;
 constexpr Real kThreePi = 3 * kPi;
-static_assert(kHalfPi == 1.5707964f && kThreeHalfPi == 4.712389f && kTwoPi == 6.2831855f &&
-              kFiveHalfPi == 7.853982f && kThreePi == 9.424778f);
+static_assert(kHalfPi == 1.5707964f && kThreeHalfPi == 4.712389f && kTwoPi == 6.2831855f && kFiveHalfPi == 7.853982f &&
+              kThreePi == 9.424778f);
 
 constexpr Real kDegree = kPi / 180;
 // 4° as the chord count has always been taken: one unit in the last place

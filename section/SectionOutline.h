@@ -74,15 +74,15 @@ struct SectionOutline {
 
     // Construction quantities kept for the later steps (construction frame
     // values; they are not shifted with the walls).
-    Real t = 0;    // thickness
-    Real rm = 0;   // t/2 + innerRadius: mid-line radius of the main corners
-    Real R1 = 0;   // mid-line radii of the lip corners and extra bends
+    Real t = 0;   // thickness
+    Real rm = 0;  // t/2 + innerRadius: mid-line radius of the main corners
+    Real R1 = 0;  // mid-line radii of the lip corners and extra bends
     Real R2 = 0;
     Real R3 = 0;
-    Real H = 0;    // dimH - t, mid-line height
-    Real Hh = 0;   // H / 2
-    Real alpha = 0;  // bendAngle in radians (shapes 7 and 10)
-    Real xL = 0;   // dimB - t: abscissa of the lip mid-line (shapes 6, 7, 8)
+    Real H = 0;             // dimH - t, mid-line height
+    Real Hh = 0;            // H / 2
+    Real alpha = 0;         // bendAngle in radians (shapes 7 and 10)
+    Real xL = 0;            // dimB - t: abscissa of the lip mid-line (shapes 6, 7, 8)
     Real flangeWidth1 = 0;  // shape 10: b1 - t (mid-line upper flange width)
     Real flangeWidth2 = 0;  // shape 10: b2 - t (mid-line lower flange width)
     Real beta = 0;          // shape 8: inclination of the sloping web parts
@@ -114,12 +114,12 @@ int ArcChordCount(Real phi);
 // One chord of an arc, always described in the direction of travel of the arc
 // (from its start towards its end), whichever way it was generated.
 struct ArcChord {
-    int index = 0;             // 1..n, counted from the arc's start
-    Real x1 = 0, y1 = 0;       // start (in the direction of travel)
-    Real x2 = 0, y2 = 0;       // end
-    Real length = 0;           // 2R·sin(|phi|/(2n))
-    Real direction = 0;        // the chord's own direction theta0 + (2i - 1)·phi/(2n)
-    Real startDirection = 0;   // direction of the arc at the chord's start, theta0 + (i - 1)·phi/n
+    int index = 0;            // 1..n, counted from the arc's start
+    Real x1 = 0, y1 = 0;      // start (in the direction of travel)
+    Real x2 = 0, y2 = 0;      // end
+    Real length = 0;          // 2R·sin(|phi|/(2n))
+    Real direction = 0;       // the chord's own direction theta0 + (2i - 1)·phi/(2n)
+    Real startDirection = 0;  // direction of the arc at the chord's start, theta0 + (i - 1)·phi/n
 };
 
 // The chords of one arc, generated one after the other without allocation.
@@ -171,21 +171,19 @@ Real SegmentLength(Real x1, Real y1, Real x2, Real y2);
 
 // One integration segment: a straight wall, or one chord of an arc.
 struct OutlineSegment {
-    int wall = 0;      // wall number 1..wallCount
-    int chord = 0;     // 0 for a straight wall, else the chord number 1..n
+    int wall = 0;   // wall number 1..wallCount
+    int chord = 0;  // 0 for a straight wall, else the chord number 1..n
     Real x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Real length = 0;   // distance between the end points (>= 0 also for a wall running backwards)
-    Real theta = 0;    // straight wall: its stored theta; chord: direction at its start
+    Real length = 0;  // distance between the end points (>= 0 also for a wall running backwards)
+    Real theta = 0;   // straight wall: its stored theta; chord: direction at its start
 };
 
 // Calls f(const OutlineSegment&) for every segment of walls first..last in
 // outline order; arcs are replaced by their chords, the first chord starting
 // at the end of the wall before the arc.
-template <typename F>
-void ForEachSegment(const SectionOutline& outline, int first, int last, F&& f);
+template <typename F> void ForEachSegment(const SectionOutline& outline, int first, int last, F&& f);
 
-template <typename F>
-void ForEachSegment(const SectionOutline& outline, F&& f) {
+template <typename F> void ForEachSegment(const SectionOutline& outline, F&& f) {
     ForEachSegment(outline, 1, outline.wallCount, f);
 }
 
@@ -193,8 +191,7 @@ void ForEachSegment(const SectionOutline& outline, F&& f) {
 // straight wall, then its five reals (diagnostic trace layout).
 void WriteOutlineTrace(const SectionOutline& outline, int lastWall, std::ostream& out);
 
-template <typename F>
-void ForEachSegment(const SectionOutline& outline, int first, int last, F&& f) {
+template <typename F> void ForEachSegment(const SectionOutline& outline, int first, int last, F&& f) {
     for (int w = first; w <= last; ++w) {
         const OutlineWall& wall = outline.walls[w];
         if (!wall.isArc()) {

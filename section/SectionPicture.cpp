@@ -107,9 +107,7 @@ using Segments = std::vector<Segment>;
 double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 
 // Rectangles of positive size, as the labels' boxes and the picture are.
-bool Contains(const Rect& r, Point p) {
-    return p.x >= r.left && p.x <= r.right() && p.y >= r.top && p.y <= r.bottom();
-}
+bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x <= r.right() && p.y >= r.top && p.y <= r.bottom(); }
 bool Contains(const Rect& outer, const Rect& inner) {
     return inner.left >= outer.left && inner.right() <= outer.right() && inner.top >= outer.top &&
            inner.bottom() <= outer.bottom();
@@ -144,8 +142,8 @@ Segments OutlineSegments(const SectionOutline& outline, const PictureMap& map) {
 
 bool Touches(const Rect& box, const Segment& line) {
     if (Contains(box, line.a) || Contains(box, line.b)) return true;
-    const Point corners[] = {{box.left, box.top}, {box.right(), box.top}, {box.right(), box.bottom()},
-                             {box.left, box.bottom()}};
+    const Point corners[] = {
+        {box.left, box.top}, {box.right(), box.top}, {box.right(), box.bottom()}, {box.left, box.bottom()}};
     for (int i = 0; i < 4; ++i)
         if (Cross(line, {corners[i], corners[(i + 1) % 4]})) return true;
     return false;
@@ -181,7 +179,7 @@ struct Obstacles {
 // one closest to `towards` first.
 std::vector<Point> DirectionsTowards(Point towards) {
     const double d = std::sqrt(0.5);
-    std::array<Point, 8> all = {Point{1, 0}, Point{-1, 0}, Point{0, -1}, Point{0, 1},
+    std::array<Point, 8> all = {Point{1, 0},  Point{-1, 0},  Point{0, -1}, Point{0, 1},
                                 Point{d, -d}, Point{-d, -d}, Point{d, d},  Point{-d, d}};
     std::stable_sort(all.begin(), all.end(), [&](Point a, Point b) { return Dot(a, towards) > Dot(b, towards); });
     return {all.begin(), all.end()};
@@ -287,8 +285,7 @@ std::vector<SectionLabel> SectionLabels(const SectionModel& model, Size size, co
     const SectionProperties& p = model.properties;
     const Point centre = map(p.shearCentreX, p.shearCentreY);
     const Point away = centre - NearestOutlinePoint(obstacles.lines, centre);
-    add("SSP", centre, DirectionsTowards(away == Point{} ? Point{1, 0} : away),
-        ShearCentreRadius(map, dy) + kLabelGap);
+    add("SSP", centre, DirectionsTowards(away == Point{} ? Point{1, 0} : away), ShearCentreRadius(map, dy) + kLabelGap);
 
     // An axis name goes beyond the end of its axis, else beside it.
     const Point origin = map(0, 0);
@@ -332,7 +329,8 @@ void AddAxes(Picture& picture, const PictureMap& map, const SectionModel& model)
 
 void AddOutline(Picture& picture, const PictureMap& map, const SectionOutline& outline) {
     const std::vector<std::vector<Point>> paths = OutlinePaths(outline);
-    for (const Pen& pen : {Pen{kOutlineUnder, 4, Stroke::Solid, Cap::Round, Join::Round}, Pen{kOutlineOver, 0, Stroke::Dot}})
+    for (const Pen& pen :
+         {Pen{kOutlineUnder, 4, Stroke::Solid, Cap::Round, Join::Round}, Pen{kOutlineOver, 0, Stroke::Dot}})
         for (const auto& path : paths) {
             Polyline line{{}, pen};
             for (Point p : path) line.points.push_back(map(p.x, p.y));

@@ -12,10 +12,9 @@
 #include "section/SectionOutline.h"
 #include "section/TorsionWarping.h"
 
-const char* const kStrongAxisMessageText =
-    "Przy zadanych wymiarach przekroju\n"
-    "moment bezwładności względem osi \"mocnej\"\n"
-    "jest większy niż względem osi \"słabej\"";
+const char* const kStrongAxisMessageText = "Przy zadanych wymiarach przekroju\n"
+                                           "moment bezwładności względem osi \"mocnej\"\n"
+                                           "jest większy niż względem osi \"słabej\"";
 
 namespace {
 
@@ -33,8 +32,8 @@ void TakeIn(SectionBox& box, Real x, Real y) {
 
 // L·t·∫₀¹ (x² + y²)·y du along the segment from (x1, y1) by (a, d).
 Real PolarThirdMoment(Real x1, Real y1, Real a, Real d) {
-    return x1 * x1 * y1 + x1 * x1 * d / 2 + x1 * a * y1 + 2 * x1 * a * d / 3 + a * a * y1 / 3 +
-           a * a * d / 4 + y1 * y1 * y1 + 1.5f * y1 * y1 * d + y1 * d * d + d * d * d / 4;
+    return x1 * x1 * y1 + x1 * x1 * d / 2 + x1 * a * y1 + 2 * x1 * a * d / 3 + a * a * y1 / 3 + a * a * d / 4 +
+           y1 * y1 * y1 + 1.5f * y1 * y1 * d + y1 * d * d + d * d * d / 4;
 }
 
 void TraceNumbers(std::ostream& out, std::initializer_list<Real> values) {
@@ -97,8 +96,7 @@ void ComputeOuterBox(const SectionOutline& outline, Real t, SectionProperties& p
     // lip's foot to the lower lip's free end.
     if (outline.shapeCode == ShapeCode::LippedZ)
         props.outerBox = {w[walls->upperLip].x1() - h, w[walls->lowerLip].x2() + h, bottom, top};
-    else
-        props.outerBox = {w[walls->web.first].x1() - h, w[walls->upperLip].x1() + h, bottom, top};
+    else props.outerBox = {w[walls->web.first].x1() - h, w[walls->upperLip].x1() + h, bottom, top};
 }
 
 void ComputeSecondMoments(const SectionOutline& outline, Real t, SectionProperties& props, std::ostream* trace) {

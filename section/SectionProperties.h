@@ -33,14 +33,14 @@ struct SectionProperties {
     OneBased<Real, 3> actionCentroidX;
     OneBased<Real, 3> actionCentroidY;
 
-    Real Ix = 0;   // mm⁴, ∫y² dA
-    Real Iy = 0;   // mm⁴, ∫x² dA
-    Real Ixy = 0;  // mm⁴, ∫xy dA
+    Real Ix = 0;              // mm⁴, ∫y² dA
+    Real Iy = 0;              // mm⁴, ∫x² dA
+    Real Ixy = 0;             // mm⁴, ∫xy dA
     Real principalAngle = 0;  // rad
-    Real Imax = 0;  // mm⁴, shape 10 only
-    Real Imin = 0;  // mm⁴, shape 10 only
-    Real ix = 0;    // mm, radius of gyration (shape 10: about the major principal axis)
-    Real iy = 0;    // mm, (shape 10: about the minor principal axis)
+    Real Imax = 0;            // mm⁴, shape 10 only
+    Real Imin = 0;            // mm⁴, shape 10 only
+    Real ix = 0;              // mm, radius of gyration (shape 10: about the major principal axis)
+    Real iy = 0;              // mm, (shape 10: about the minor principal axis)
 
     Real IT = 0;            // mm⁴, St Venant torsion constant
     Real Iw = 0;            // mm⁶, warping constant about the shear centre
@@ -110,8 +110,7 @@ void WidenDrawingBoxByShearCentre(SectionProperties& props);
 
 // bendCount from every arc of the outline and
 // fya = fyb + (fu - fyb)·k·n·t²/A with k = formingK.
-void ComputeAverageYieldStrength(const SectionOutline& outline, const DesignInput& input,
-                                 SectionProperties& props);
+void ComputeAverageYieldStrength(const SectionOutline& outline, const DesignInput& input, SectionProperties& props);
 
 // The gross-section sequence, in two halves so that the section step can run
 // the free-flange and plane-element steps between them; ComputeGrossSection

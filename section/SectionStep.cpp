@@ -35,8 +35,8 @@ std::string* Member(SectionTrace* trace, std::string SectionTrace::*member) {
 }  // namespace
 
 Real SheetShearStiffness(const DesignInput& input) {
-    return std::pow(input.sheetThickness, Real(1.5)) * input.fastenerFactor *
-           (50 + 10 * std::cbrt(input.roofWidth)) * input.purlinSpacing / input.ribHeight;
+    return std::pow(input.sheetThickness, Real(1.5)) * input.fastenerFactor * (50 + 10 * std::cbrt(input.roofWidth)) *
+           input.purlinSpacing / input.ribHeight;
 }
 
 Real RequiredShearStiffness(const DesignInput& input, const SectionProperties& props) {
@@ -55,7 +55,8 @@ Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& m
     model.shapeCode = input.shapeCode;
     if (!IsOfferedShape(input.shapeCode)) {
         model.status = SectionStepStatus::UnknownShape;
-        return Stop{{"Nieznany kształt przekroju: " + std::to_string(ShapeNumber(input.shapeCode)), MessageIcon::Error, "UWAGA"}};
+        return Stop{{"Nieznany kształt przekroju: " + std::to_string(ShapeNumber(input.shapeCode)), MessageIcon::Error,
+                     "UWAGA"}};
     }
     const Real t = input.thickness;
     SectionOutline& outline = model.outline;

@@ -22,17 +22,17 @@ class UserInterface;
 enum class SectionStepStatus {
     NotRun,
     Completed,
-    UnknownShape,        // the shape code is none of 6, 7, 8, 10
-    UndefinedFlangeWall, // "Nieokreslona scianka typu 2"
-    WrongOrientation,    // shape 10 with Iy > Ix (the window is not shown)
+    UnknownShape,         // the shape code is none of 6, 7, 8, 10
+    UndefinedFlangeWall,  // "Nieokreslona scianka typu 2"
+    WrongOrientation,     // shape 10 with Iy > Ix (the window is not shown)
 };
 
 // The gross-section model that the checks read; held for the whole run and
 // replaced by every section step.
 struct SectionModel {
     SectionStepStatus status = SectionStepStatus::NotRun;
-    ShapeCode shapeCode{};  // 0 before the first step
-    SectionOutline outline;          // centroidal after the step
+    ShapeCode shapeCode{};   // 0 before the first step
+    SectionOutline outline;  // centroidal after the step
     SectionProperties properties;
     FreeFlangeValues freeFlange;
     PlaneElementTable planeElements;
@@ -73,8 +73,7 @@ Real RequiredShearStiffness(const DesignInput& input, const SectionProperties& p
 // the step goes on; a stop leaves the values computed so far (model.status
 // names it) and is returned, not told. When trace is given it receives the
 // texts of the trace files.
-Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& model,
-                                 SectionTrace* trace = nullptr);
+Step RunSectionStep(const DesignInput& input, UserInterface& ui, SectionModel& model, SectionTrace* trace = nullptr);
 
 // One line of the section window: label, formatted value and unit, exactly as
 // the window and the batch runner print them.
@@ -108,13 +107,11 @@ inline constexpr const char* kSheetingTooSoft = "Za mała sztywnośc tarczy!";
 // S_req is not a finite number, or when the step did not complete (a stop);
 // otherwise done: the shell then saves the drawing as "Kmrysrob.bmp" and
 // enables the Compute command.
-Step ConfirmSection(const SectionModel& model,
-                                   const std::filesystem::path& workingFolder,
-                                   std::vector<std::string>* writeErrors = nullptr);
+Step ConfirmSection(const SectionModel& model, const std::filesystem::path& workingFolder,
+                    std::vector<std::string>* writeErrors = nullptr);
 
 // Writes the seven trace files of the step: "Sztypas.cip" into programFolder,
 // the others into workingFolder (code page 1250, CR LF). Returns the errors
 // of the files that could not be written (empty when all were written).
-std::vector<std::string> WriteSectionTraceFiles(const SectionTrace& trace,
-                                                const std::filesystem::path& workingFolder,
+std::vector<std::string> WriteSectionTraceFiles(const SectionTrace& trace, const std::filesystem::path& workingFolder,
                                                 const std::filesystem::path& programFolder);

@@ -95,9 +95,8 @@ std::vector<SectionWindowRow> SectionWindowRows(const SectionModel& model, char 
     return rows;
 }
 
-Step ConfirmSection(const SectionModel& model,
-                                   const std::filesystem::path& workingFolder,
-                                   std::vector<std::string>* writeErrors) {
+Step ConfirmSection(const SectionModel& model, const std::filesystem::path& workingFolder,
+                    std::vector<std::string>* writeErrors) {
     std::vector<std::string> errors;
     WriteOrCollect(workingFolder / "Opis.cip", WallAttributeLines(model.outline), errors);
     WriteOrCollect(workingFolder / "Geom.cip", WallGeometryLines(model.outline), errors);
@@ -112,8 +111,7 @@ Step ConfirmSection(const SectionModel& model,
     return Done{};
 }
 
-std::vector<std::string> WriteSectionTraceFiles(const SectionTrace& trace,
-                                                const std::filesystem::path& workingFolder,
+std::vector<std::string> WriteSectionTraceFiles(const SectionTrace& trace, const std::filesystem::path& workingFolder,
                                                 const std::filesystem::path& programFolder) {
     std::vector<std::string> errors;
     WriteOrCollect(workingFolder / "Geom1.cip", SplitLines(trace.geom1), errors);

@@ -7,10 +7,10 @@
 #include "checks/ComputeCommand.h"
 #include "input/DesignInput.h"
 #include "input/LoadReading.h"
-#include "testing/ExampleDesigns.h"
-#include "testing/TemporaryFolder.h"
-#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
+#include "testing/ExampleDesigns.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/TemporaryFolder.h"
 
 // Purlins of the four shapes with a sheeting that restrains them, ready for
 // the Compute command: the design, its accepted section and the window texts.

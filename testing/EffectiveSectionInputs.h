@@ -1,9 +1,9 @@
 #pragma once
 
 #include "input/DesignInput.h"
+#include "section/SectionStep.h"
 #include "testing/ExampleDesigns.h"
 #include "testing/RecordingUserInterface.h"
-#include "section/SectionStep.h"
 
 // Purlins of the four shapes for the tests of the effective section, and the
 // gross-section model of each.

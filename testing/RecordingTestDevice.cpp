@@ -27,9 +27,7 @@ int RecordingMetricsRule::advance(const FontSpec& f) {
     return std::max(1, static_cast<int>(std::lround(emHeight(f) * 0.6)));
 }
 
-int RecordingMetricsRule::cellHeight(const FontSpec& f) {
-    return static_cast<int>(std::lround(emHeight(f) * 1.2));
-}
+int RecordingMetricsRule::cellHeight(const FontSpec& f) { return static_cast<int>(std::lround(emHeight(f) * 1.2)); }
 
 DeviceMetrics a4Printer600() {
     DeviceMetrics m;

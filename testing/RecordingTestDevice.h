@@ -23,7 +23,21 @@ struct RecordingMetricsRule {
     static int cellHeight(const FontSpec& f);
 };
 
-enum class EventKind { Pen, TextColour, Font, Align, Fill, Move, Line, Text, Polyline, Ellipse, Rectangle, Bitmap, PageChange };
+enum class EventKind {
+    Pen,
+    TextColour,
+    Font,
+    Align,
+    Fill,
+    Move,
+    Line,
+    Text,
+    Polyline,
+    Ellipse,
+    Rectangle,
+    Bitmap,
+    PageChange
+};
 
 struct Event {
     EventKind kind = EventKind::Move;
@@ -34,11 +48,11 @@ struct Event {
     std::vector<Point> points;  // Polyline
     Box box;                    // Ellipse, Rectangle, Bitmap
     PenSpec pen;
-    FontSpec font;              // Font; Text: the font it was drawn in
-    Rgb colour;                 // TextColour; Text: its colour
+    FontSpec font;  // Font; Text: the font it was drawn in
+    Rgb colour;     // TextColour; Text: its colour
     TextAlign align = TextAlign::Left;
     Fill fill = Fill::White;
-    Size bitmapSize;            // Bitmap: pixels of the source
+    Size bitmapSize;  // Bitmap: pixels of the source
 };
 
 // An A4 printer at 600 pixels per inch, no physical offset, true colour.
@@ -55,7 +69,7 @@ public:
     bool closeSucceeds = true;
 
     std::vector<Event> events;
-    int pages = 0;          // pages started
+    int pages = 0;  // pages started
     bool opened = false;
     bool closed = false;
 

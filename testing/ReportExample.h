@@ -9,9 +9,9 @@
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
 #include "input/SettingsFiles.h"
-#include "testing/RecordingUserInterface.h"
 #include "report/ComposeReport.h"
 #include "section/SectionStep.h"
+#include "testing/RecordingUserInterface.h"
 
 // The shipped example design (a lipped channel), its gross section from the
 // real section step, and results filled by hand: load case 1 under gravity,
@@ -26,9 +26,7 @@ struct ReportExample {
     std::filesystem::path folder = "/opt/ordu";
     report::ReportClock clock{2026, 3, 7, 9, 5};
 
-    report::ReportSources sources() const {
-        return {input, section, results, supports, texts, folder, clock};
-    }
+    report::ReportSources sources() const { return {input, section, results, supports, texts, folder, clock}; }
     std::vector<std::string> body() const { return report::BuildReport(sources()).pageDescription; }
 };
 

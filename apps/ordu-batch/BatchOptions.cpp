@@ -25,8 +25,8 @@ BatchOptionsParse ParseBatchOptions(const std::vector<std::string>& arguments) {
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         auto [name, inlineValue] = SplitOption(arguments[i]);
-        const bool takesValue = name == "--folder" || name == "--json" || name == "--pdf" || name == "--lang" ||
-                                name == "--cases";
+        const bool takesValue =
+            name == "--folder" || name == "--json" || name == "--pdf" || name == "--lang" || name == "--cases";
         std::string value;
         if (takesValue) {
             if (inlineValue) {

@@ -10,7 +10,7 @@
 //              [--cases N]
 // Every option may also be written --option=VALUE.
 struct BatchOptions {
-    std::optional<std::filesystem::path> folder;  // the program folder; else ORDU_HOME or the per-user folder
+    std::optional<std::filesystem::path> folder;    // the program folder; else ORDU_HOME or the per-user folder
     std::optional<std::filesystem::path> jsonFile;  // the results as a JSON document
     std::optional<std::filesystem::path> pdfFile;   // the report as PDF
     bool emf = false;                               // the report as one metafile per page

@@ -14,8 +14,8 @@
 #include "checks/ComputeCommand.h"
 #include "checks/ResultsJson.h"
 #include "input/AcceptChecks.h"
-#include "input/DesignInput.h"
 #include "input/ComputeRequest.h"
+#include "input/DesignInput.h"
 #include "input/LoadReading.h"
 #include "input/MainWindowState.h"
 #include "input/MainWindowTexts.h"
@@ -158,8 +158,8 @@ int RunSection(BatchSession& s) {
     const Real S = s.section.sheetShearStiffness;
     const Real Sreq = s.section.requiredShearStiffness;
     lines.push_back("  S = " + SummaryNumber(S, "## ### ##0") + " kN " + (S > Sreq ? ">" : "<=") +
-                    " S_req = " + SummaryNumber(Sreq, "## ### ##0") + " kN: " +
-                    (S > Sreq ? "poszycie stęża płatew" : "za mała sztywność tarczy"));
+                    " S_req = " + SummaryNumber(Sreq, "## ### ##0") +
+                    " kN: " + (S > Sreq ? "poszycie stęża płatew" : "za mała sztywność tarczy"));
     PrintLines(s.out, lines);
 
     // The picture of an earlier section must not pass for this one: it goes
@@ -194,7 +194,8 @@ bool WriteJson(BatchSession& s) {
     auto refuse = [&](const std::string& why) {
         std::error_code ignored;
         fs::remove(staging, ignored);
-        s.ui.showMessage({"Nie można zapisać pliku „" + file.string() + "”:\n" + why, MessageIcon::Error, kSetupCaption});
+        s.ui.showMessage(
+            {"Nie można zapisać pliku „" + file.string() + "”:\n" + why, MessageIcon::Error, kSetupCaption});
         return false;
     };
     {
@@ -253,8 +254,8 @@ int RunCompute(BatchSession& s) {
 
 int WriteOutputs(BatchSession& s) {
     if (s.options.jsonFile && !WriteJson(s)) return kExitSetupError;
-    const BatchReportSources sources{s.design, s.section, *s.compute, s.reportTexts,
-                                     s.folders.programFolder, s.folders.workingFolder, s.ui};
+    const BatchReportSources sources{
+        s.design, s.section, *s.compute, s.reportTexts, s.folders.programFolder, s.folders.workingFolder, s.ui};
     const Step report = WriteReportOutputs({s.options.pdfFile, s.options.emf}, sources);
     if (report.ok()) {
         std::error_code ec;
@@ -275,8 +276,8 @@ int WriteOutputs(BatchSession& s) {
 
 int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out) {
     BatchSession s{options, ui, out, {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(), false, {}};
-    for (int (*step)(BatchSession&) : {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection,
-                                           RunCompute, WriteOutputs}) {
+    for (int (*step)(BatchSession&) :
+         {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection, RunCompute, WriteOutputs}) {
         const int code = step(s);
         if (code != kExitDone) return code;
     }

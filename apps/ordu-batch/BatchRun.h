@@ -8,9 +8,9 @@ class UserInterface;
 
 // Exit codes of ordu-batch.
 enum BatchExitCode : int {
-    kExitDone = 0,         // every step ran and every output asked for was written
-    kExitStopped = 1,      // a check of the design stopped the run; the message says why
-    kExitSetupError = 2,   // command line, folder, settings file or output file (or picture) error
+    kExitDone = 0,        // every step ran and every output asked for was written
+    kExitStopped = 1,     // a check of the design stopped the run; the message says why
+    kExitSetupError = 2,  // command line, folder, settings file or output file (or picture) error
 };
 
 // The whole chain without windows, as the main window runs it on start,

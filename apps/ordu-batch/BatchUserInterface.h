@@ -40,11 +40,11 @@ public:
 
     static const char* iconName(MessageIcon icon) {
         switch (icon) {
-            case MessageIcon::Information: return "information";
-            case MessageIcon::Warning: return "warning";
-            case MessageIcon::Error: return "error";
-            case MessageIcon::Question: return "question";
-            case MessageIcon::None: break;
+        case MessageIcon::Information: return "information";
+        case MessageIcon::Warning: return "warning";
+        case MessageIcon::Error: return "error";
+        case MessageIcon::Question: return "question";
+        case MessageIcon::None: break;
         }
         return "no icon";
     }
@@ -67,8 +67,8 @@ private:
                 text += c;
             }
         }
-        std::fprintf(out_, "ordu-batch %s, %s, caption \"%s\":\n    %s\n", kind, iconName(m.icon),
-                     m.caption.c_str(), text.c_str());
+        std::fprintf(out_, "ordu-batch %s, %s, caption \"%s\":\n    %s\n", kind, iconName(m.icon), m.caption.c_str(),
+                     text.c_str());
         std::fflush(out_);
     }
 

@@ -20,31 +20,31 @@ std::string YesNo(bool value) { return value ? "tak" : "nie"; }
 
 std::string ShapeName(ShapeCode code) {
     switch (code) {
-        case ShapeCode::LippedChannel: return "Ceownik 4-gięty";
-        case ShapeCode::DoubleLipChannel: return "Ceownik 6-gięty(C+)";
-        case ShapeCode::Sigma: return "Sigma";
-        case ShapeCode::LippedZ: return "Zetownik 4-gięty(Z+)";
-        default: return "nieznany kształt";
+    case ShapeCode::LippedChannel: return "Ceownik 4-gięty";
+    case ShapeCode::DoubleLipChannel: return "Ceownik 6-gięty(C+)";
+    case ShapeCode::Sigma: return "Sigma";
+    case ShapeCode::LippedZ: return "Zetownik 4-gięty(Z+)";
+    default: return "nieznany kształt";
     }
 }
 
 std::string SchemeName(int code) {
     switch (code) {
-        case SchemeSimple: return "belka jednoprzęsłowa";
-        case SchemeTwoSpan: return "przęsło belki dwuprzęsłowej";
-        case SchemeThreeSpanEnd: return "skrajne przęsło belki trzyprzęsłowej";
-        case SchemeThreeSpanMiddle: return "środkowe przęsło belki trzyprzęsłowej";
-        default: return "nieznany schemat";
+    case SchemeSimple: return "belka jednoprzęsłowa";
+    case SchemeTwoSpan: return "przęsło belki dwuprzęsłowej";
+    case SchemeThreeSpanEnd: return "skrajne przęsło belki trzyprzęsłowej";
+    case SchemeThreeSpanMiddle: return "środkowe przęsło belki trzyprzęsłowej";
+    default: return "nieznany schemat";
     }
 }
 
 std::string LanguageName(int code) {
     switch (code) {
-        case LanguagePolish: return "Polski";
-        case LanguageEnglish: return "Angielski";
-        case LanguageFrench: return "Francuski";
-        case LanguageGerman: return "Niemiecki";
-        default: return "kod zarezerwowany (teksty polskie)";
+    case LanguagePolish: return "Polski";
+    case LanguageEnglish: return "Angielski";
+    case LanguageFrench: return "Francuski";
+    case LanguageGerman: return "Niemiecki";
+    default: return "kod zarezerwowany (teksty polskie)";
     }
 }
 
@@ -66,8 +66,8 @@ void GeneralTab(std::vector<std::string>& out, const DesignInput& in) {
     out.push_back(SummaryLine("Język wyników", WithCode(LanguageName(in.reportLanguage), in.reportLanguage)));
     out.push_back(SummaryLine("Stateczność miejscowa obliczana z warunkiem",
                               in.stressLimitMode == 2 ? "σmax < fyb" : "σmax = fyb"));
-    out.push_back(SummaryLine("Technologia",
-                              in.formingK == 5 ? "Inny sposób (k=5)" : "Walcowanie (k=" + std::to_string(in.formingK) + ")"));
+    out.push_back(SummaryLine("Technologia", in.formingK == 5 ? "Inny sposób (k=5)"
+                                                              : "Walcowanie (k=" + std::to_string(in.formingK) + ")"));
     out.push_back(SummaryLine("Wszystkie promienie w przekroju są jednakowe", YesNo(in.allRadiiEqual == 1)));
     out.push_back(SummaryLine("Liczba przypadków (schematów) obciążenia", std::to_string(in.loadCaseCount)));
     out.push_back(SummaryLine("Numer pierwszej strony obliczeń", std::to_string(in.firstPageNumber)));
@@ -107,22 +107,21 @@ void MemberTab(std::vector<std::string>& out, const DesignInput& in) {
     out.push_back(SummaryLine("Zamocowanie elementu", in.supportType == 0 ? "Poprzez półkę" : "Poprzez środnik"));
     out.push_back(SummaryLine("Sprawdź nośność na podporze", YesNo(in.checkSupport)));
     out.push_back(SummaryLine("Położenie", in.purlinPosition == 1 ? "Płatew pośrednia" : "Płatew skrajna"));
-    out.push_back(SummaryLine("Liczba stężeń",
-                              in.bracingCount == 0 ? "0 (brak stężeń)" : std::to_string(in.bracingCount)));
-    if (in.bracingCount > 0)
-        out.push_back(SummaryLine("Rozstaw stężeń", std::to_string(in.bracingSpacing), " mm"));
+    out.push_back(
+        SummaryLine("Liczba stężeń", in.bracingCount == 0 ? "0 (brak stężeń)" : std::to_string(in.bracingCount)));
+    if (in.bracingCount > 0) out.push_back(SummaryLine("Rozstaw stężeń", std::to_string(in.bracingSpacing), " mm"));
 }
 
 void LoadTab(std::vector<std::string>& out, const DesignInput& in, const OneBased<Real, 6>& qz) {
     Heading(out, "Obciążenie (N < 0: ściskanie; q_z > 0 odrywa płatew od poszycia)");
     for (int k = 1; k <= in.loadCaseCount && k <= 3; ++k) {
         const int j = 2 * k - 1;
-        const std::string value = "q gr = " + SummaryNumber(in.gravityLoad[j], "####0.00") + " kN/m   q ss = " +
-                                  SummaryNumber(in.suctionLoad[j], "####0.00") + " kN/m   N = " +
-                                  SummaryNumber(in.axialForce[j], "####0.00") + " kN";
+        const std::string value = "q gr = " + SummaryNumber(in.gravityLoad[j], "####0.00") +
+                                  " kN/m   q ss = " + SummaryNumber(in.suctionLoad[j], "####0.00") +
+                                  " kN/m   N = " + SummaryNumber(in.axialForce[j], "####0.00") + " kN";
         out.push_back(SummaryLine(std::to_string(k) + ". schemat obc.", value));
-        out.push_back(SummaryLine("   obciążenie prostopadłe do połaci q_z", SummaryNumber(qz[j], "####0.000"),
-                                  " kN/m"));
+        out.push_back(
+            SummaryLine("   obciążenie prostopadłe do połaci q_z", SummaryNumber(qz[j], "####0.000"), " kN/m"));
     }
 }
 
@@ -136,13 +135,12 @@ void RoofTab(std::vector<std::string>& out, const DesignInput& in) {
     const Real degrees = in.roofAngle * 180.0f / kPi;
     out.push_back(SummaryLine("Pochylenie połaci dachu", SummaryNumber(in.roofSlope, "##0.00"),
                               " %  (" + SummaryNumber(degrees, "##0.00") + "°)"));
-    out.push_back(SummaryLine("Łączniki",
-                              (in.fastenerPattern == 1 ? "w co drugiej fałdzie" : "w każdej fałdzie") +
-                                  std::string(" (współczynnik ") + SummaryNumber(in.fastenerFactor, "0.0") + ")"));
+    out.push_back(SummaryLine("Łączniki", (in.fastenerPattern == 1 ? "w co drugiej fałdzie" : "w każdej fałdzie") +
+                                              std::string(" (współczynnik ") + SummaryNumber(in.fastenerFactor, "0.0") +
+                                              ")"));
     out.push_back(SummaryLine("Rozstaw łączników wzdłuż fałdy", std::to_string(in.fastenerSpacing), " mm"));
-    out.push_back(SummaryLine("Katalog blach",
-                              "Baza15" + std::to_string(in.sheetCatalogue) + ".dan (nr " +
-                                  std::to_string(in.sheetCatalogue) + ")"));
+    out.push_back(SummaryLine("Katalog blach", "Baza15" + std::to_string(in.sheetCatalogue) + ".dan (nr " +
+                                                   std::to_string(in.sheetCatalogue) + ")"));
 }
 
 std::string JoinNumbers(const auto& values, std::string_view pattern) {
@@ -171,12 +169,12 @@ void KeptValues(std::vector<std::string>& out, const DesignInput& in) {
                                                     JoinNumbers(in.flangeSupportValues, "0.0000")));
     for (int u = 1; u <= 2 * in.loadCaseCount && u <= 6; ++u) {
         const SupportInput& s = in.supports[u];
-        out.push_back(SummaryLine("Podpora " + std::to_string(u) + " (sprawdzenie nośności)",
-                                  "kod " + std::to_string(s.leadingCode) + "  ss = " + SummaryNumber(s.SupportWidth, "0.0") +
-                                      " mm  M = " + SummaryNumber(s.SupportMoment, "0.00") + " kNm  F = " +
-                                      SummaryNumber(s.SupportReaction, "0.00") + " kN  " +
-                                      SummaryNumber(s.fourthValue, "0.00") + "  c = " +
-                                      SummaryNumber(s.EndDistance, "0.0") + " mm  „" + s.SupportSymbol + "”"));
+        out.push_back(
+            SummaryLine("Podpora " + std::to_string(u) + " (sprawdzenie nośności)",
+                        "kod " + std::to_string(s.leadingCode) + "  ss = " + SummaryNumber(s.SupportWidth, "0.0") +
+                            " mm  M = " + SummaryNumber(s.SupportMoment, "0.00") + " kNm  F = " +
+                            SummaryNumber(s.SupportReaction, "0.00") + " kN  " + SummaryNumber(s.fourthValue, "0.00") +
+                            "  c = " + SummaryNumber(s.EndDistance, "0.0") + " mm  „" + s.SupportSymbol + "”"));
     }
 }
 

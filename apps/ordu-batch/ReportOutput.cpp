@@ -22,8 +22,13 @@ report::ReportClock Now() {
 
 Step WriteReportOutputs(const ReportRequest& request, const BatchReportSources& sources) {
     if (!request.any()) return Done{};
-    const report::ReportSources report{sources.input, sources.section, sources.compute.results,
-                                       sources.compute.supports, sources.texts, sources.programFolder, Now()};
+    const report::ReportSources report{sources.input,
+                                       sources.section,
+                                       sources.compute.results,
+                                       sources.compute.supports,
+                                       sources.texts,
+                                       sources.programFolder,
+                                       Now()};
     const report::ReportExportRequest export_{report::PrintEnginePath(CurrentExecutable()), request.pdfFile,
                                               request.emf};
     return report::ExportReport(report, export_, sources.ui);

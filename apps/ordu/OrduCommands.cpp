@@ -52,8 +52,19 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     answer.eccentricities = eccentricities;
     // A picture that could not be written was told; the report still opens.
     SaveReportPictures(design, session.programFolder, session.workingFolder, ui);
-    ResultsContext context{design, chain.section, chain.record->results, chain.record->supports,
-                           session.reportTexts, ui, session.programFolder, session.workingFolder, {}, {}, {}, {}, {}};
+    ResultsContext context{design,
+                           chain.section,
+                           chain.record->results,
+                           chain.record->supports,
+                           session.reportTexts,
+                           ui,
+                           session.programFolder,
+                           session.workingFolder,
+                           {},
+                           {},
+                           {},
+                           {},
+                           {}};
     context.editHeaders = [&ui, locale = session.locale](QWidget* owner, DesignInput& input) {
         RunHeadersDialog(owner, input, ui, locale);
     };

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "OrduCommands.h"
 #include "checks/window/MomentsDialog.h"
 #include "checks/window/SupportWindow.h"
-#include "OrduCommands.h"
 #include "input/UserInterface.h"
 #include "input/window/Km1.h"
 #include "input/window/QtUserInterface.h"

@@ -13,9 +13,7 @@ public:
     void showMessage(const Message&) override {}
     bool askOkCancel(const Message&) override { return true; }
     bool editMoments(MomentsDialogState&) override { return true; }
-    SupportWindowAnswer runSupportWindow(SupportWindowState&) override {
-        return SupportWindowAnswer::Next;
-    }
+    SupportWindowAnswer runSupportWindow(SupportWindowState&) override { return SupportWindowAnswer::Next; }
     bool editUserSteel(UserSteel&) override { return true; }
 };
 

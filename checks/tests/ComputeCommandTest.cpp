@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <deque>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,9 +13,9 @@
 #include "checks/NotionalWidths.h"
 #include "checks/Restraint.h"
 #include "checks/ResultsJson.h"
-#include "testing/ComputeTestDesigns.h"
 #include "input/NumberText.h"
 #include "platform/TextFile.h"
+#include "testing/ComputeTestDesigns.h"
 
 namespace {
 
@@ -59,9 +59,7 @@ void ExpectSaneCheck(const ComputedRun& run, int u, const LoadKind& load) {
     SCOPED_TRACE("check " + std::to_string(u));
     const CheckResult& c = run.record.results.Check[u];
     const SectionProperties& p = run.prepared.model.properties;
-    ForEachRealField(c, [](std::string_view name, Real v) {
-        EXPECT_TRUE(std::isfinite(v)) << name;
-    });
+    ForEachRealField(c, [](std::string_view name, Real v) { EXPECT_TRUE(std::isfinite(v)) << name; });
     const bool span = u % 2 == 1;
     const bool simple = run.prepared.input.staticScheme == SchemeSimple;
     EXPECT_EQ(c.Position, span ? "s" : (simple ? "0" : "e"));
@@ -112,8 +110,8 @@ TEST(ComputeCommand, WholeRunsOfEveryShapeSchemeAndLoadAreSane) {
     for (ShapeCode shape : kOfferedShapes) {
         for (int scheme : {100, 200, 300, 400}) {
             for (const LoadKind& load : {kGravity, kSuction, kCompression, kTension}) {
-                SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + " scheme " + std::to_string(scheme) +
-                             " " + load.name);
+                SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + " scheme " + std::to_string(scheme) + " " +
+                             load.name);
                 DesignInput d = Purlin(shape);
                 d.staticScheme = static_cast<std::int16_t>(scheme);
                 SetLoadCase(d, 1, load.axial, load.gravity, load.suction);
@@ -194,8 +192,8 @@ std::optional<Message> ExpectedSlendernessStop(const SectionModel& model, Real t
         if (model.outline.walls[k].isArc()) continue;
         const std::optional<Real> limit = SlendernessLimit(model.shapeCode, k);
         if (limit && walls[k].bp / t > *limit)
-            return Message{"Przekroczona smukłość elementu\n" + FormatDot(walls[k].bp, "#####.00") +
-                               " / " + FormatDot(t, "###.00") + " > " + FormatDot(*limit, "###0"),
+            return Message{"Przekroczona smukłość elementu\n" + FormatDot(walls[k].bp, "#####.00") + " / " +
+                               FormatDot(t, "###.00") + " > " + FormatDot(*limit, "###0"),
                            MessageIcon::Error, "Przekroczona smukłość elementu"};
     }
     if (model.shapeCode == ShapeCode::Sigma) {
@@ -248,15 +246,15 @@ TEST(NotionalWidths, LimitsUseGreaterThan) {
         const char* text;  // nullptr: passes
     };
     const std::vector<Row> rows = {
-        {ShapeCode::LippedChannel, 1, 100.0f, 2, nullptr},                                       // exactly 50
+        {ShapeCode::LippedChannel, 1, 100.0f, 2, nullptr},  // exactly 50
         {ShapeCode::LippedChannel, 1, 100.02f, 2, "Przekroczona smukłość elementu\n100.02 / 2.00 > 50"},
-        {ShapeCode::LippedZ, 7, 120.0f, 2, nullptr},                                      // exactly 60
+        {ShapeCode::LippedZ, 7, 120.0f, 2, nullptr},  // exactly 60
         {ShapeCode::LippedZ, 3, 121.0f, 2, "Przekroczona smukłość elementu\n121.00 / 2.00 > 60"},
         {ShapeCode::LippedChannel, 5, 1001.0f, 2, "Przekroczona smukłość elementu\n1001.00 / 2.00 > 500"},
         {ShapeCode::DoubleLipChannel, 11, 226.0f, 2.5f, "Przekroczona smukłość elementu\n226.00 / 2.50 > 90"},
-        {ShapeCode::DoubleLipChannel, 7, 1250.0f, 2.5f, nullptr},                                   // exactly 500
+        {ShapeCode::DoubleLipChannel, 7, 1250.0f, 2.5f, nullptr},  // exactly 500
         {ShapeCode::Sigma, 15, 226.0f, 2.5f, "Przekroczona smukłość elementu\n226.00 / 2.50 > 90"},
-        {ShapeCode::Sigma, 9, 5000.0f, 2.5f, nullptr},                                   // web parts: no limit
+        {ShapeCode::Sigma, 9, 5000.0f, 2.5f, nullptr},  // web parts: no limit
         {ShapeCode::Sigma, 5, 5000.0f, 2.5f, nullptr},
     };
     for (const Row& row : rows) {
@@ -270,9 +268,8 @@ TEST(NotionalWidths, LimitsUseGreaterThan) {
         EXPECT_EQ(*stop, (Message{row.text, MessageIcon::Error, "Przekroczona smukłość elementu"}));
     }
     EXPECT_FALSE(CheckSigmaWebSlenderness(1250.0f, 2.5f).has_value());
-    EXPECT_EQ(CheckSigmaWebSlenderness(1250.5f, 2.5f),
-              (Message{"Przekroczona smukłość środnika\n1250.50 / 2.50 > 500", MessageIcon::Error,
-                       "Przekroczona smukłość"}));
+    EXPECT_EQ(CheckSigmaWebSlenderness(1250.5f, 2.5f), (Message{"Przekroczona smukłość środnika\n1250.50 / 2.50 > 500",
+                                                                MessageIcon::Error, "Przekroczona smukłość"}));
 }
 
 TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
@@ -288,8 +285,8 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
              ui.onMoments = [](MomentsDialogState& st) { st.rows[0].endText = "0"; };
          },
          Stop{{"Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!", MessageIcon::Error, "Schemat nr 1"}}},
-        {"moments dialog cancelled",
-         [](Prepared&, RecordingUserInterface& ui) { ui.momentsDialogAnswer = false; }, Cancellation{}},
+        {"moments dialog cancelled", [](Prepared&, RecordingUserInterface& ui) { ui.momentsDialogAnswer = false; },
+         Cancellation{}},
         {"section of another shape",
          [](Prepared& p, RecordingUserInterface&) { p.input.shapeCode = ShapeCode::LippedZ; },
          Stop{{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}}},
@@ -351,8 +348,7 @@ TEST(ComputeCommand, WritesTheSummaryAndTheSixTraceFiles) {
     const CheckResult& c1 = run.record.results.Check[1];
     const EffectiveSectionResult& n1 = run.record.sections[1].compression;
     EXPECT_EQ(wyniki.lines[0], "SCHEMAT OBCIĄŻENIA Nr  1");
-    EXPECT_EQ(wyniki.lines[1],
-              "Efektywne pole przekroju dla ściskania: " + FormatDot(c1.AeffN, "#####0.0") + " mm2");
+    EXPECT_EQ(wyniki.lines[1], "Efektywne pole przekroju dla ściskania: " + FormatDot(c1.AeffN, "#####0.0") + " mm2");
     EXPECT_EQ(wyniki.lines[2], "Przesunięcie środka ciężkości: delta x = " + FormatDot(n1.dx, "##0.0") +
                                    ",  delta y = " + FormatDot(n1.dy, "##0.0") + " mm");
     EXPECT_EQ(wyniki.lines[3], "SCHEMAT OBCIĄŻENIA Nr  2");
@@ -360,11 +356,12 @@ TEST(ComputeCommand, WritesTheSummaryAndTheSixTraceFiles) {
     // Code page 1250 and CR LF on disk: "Ą" is 0xA5.
     std::ifstream raw(program.path() / "Wyniki.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
-    const std::string firstLine = "SCHEMAT OBCI\xA5\xAF""ENIA Nr  1\r\n";
+    const std::string firstLine = "SCHEMAT OBCI\xA5\xAF"
+                                  "ENIA Nr  1\r\n";
     EXPECT_EQ(bytes.substr(0, firstLine.size()), firstLine);
 
-    for (const char* name : {kIterationTraceName, kStiffenerTraceName, kStressRatioTraceName,
-                             kThicknessTraceName, kResistanceTraceName, kBucklingTraceName})
+    for (const char* name : {kIterationTraceName, kStiffenerTraceName, kStressRatioTraceName, kThicknessTraceName,
+                             kResistanceTraceName, kBucklingTraceName})
         EXPECT_TRUE(std::filesystem::exists(working.path() / name)) << name;
     EXPECT_FALSE(std::filesystem::exists(program.path() / kIterationTraceName));
     const TextFileLines iter = ReadCp1250Lines(working.path() / kIterationTraceName);
@@ -386,9 +383,7 @@ public:
     void showMessage(const Message&) override {}
     bool askOkCancel(const Message&) override { return true; }
     bool editMoments(MomentsDialogState&) override { return true; }
-    SupportWindowAnswer runSupportWindow(SupportWindowState&) override {
-        return SupportWindowAnswer::Next;
-    }
+    SupportWindowAnswer runSupportWindow(SupportWindowState&) override { return SupportWindowAnswer::Next; }
     bool editUserSteel(UserSteel&) override { return true; }
 };
 
@@ -479,9 +474,8 @@ TEST(ComputeCommand, LoadsWithoutBendingFinishWithFiniteValues) {
             ComputedRun run(d);
             ASSERT_TRUE(run.outcome.run.ok()) << StopText(run.outcome);
             for (int u = 1; u <= 2; ++u)
-                ForEachRealField(run.record.results.Check[u], [](std::string_view name, Real v) {
-                    EXPECT_TRUE(std::isfinite(v)) << name;
-                });
+                ForEachRealField(run.record.results.Check[u],
+                                 [](std::string_view name, Real v) { EXPECT_TRUE(std::isfinite(v)) << name; });
         }
     }
 }
@@ -491,9 +485,9 @@ struct SupportRow {
     std::deque<SupportWindowAnswer> answers;
     void (*edit)(SupportWindowState&);
     Step end;
-    int windows;                    // windows shown
-    std::vector<bool> checked;      // SupportChecked of checks 1..4
-    std::optional<Message> shown;   // a message of the window
+    int windows;                   // windows shown
+    std::vector<bool> checked;     // SupportChecked of checks 1..4
+    std::optional<Message> shown;  // a message of the window
 };
 
 TEST(ComputeCommand, SupportWindowsRunAfterTheChecks) {
@@ -503,14 +497,24 @@ TEST(ComputeCommand, SupportWindowsRunAfterTheChecks) {
         {"all confirmed", {}, keep, Done{}, 4, {true, true, true, true}, {}},
         {"second skipped",
          {SupportWindowAnswer::Next, SupportWindowAnswer::Skip},
-         keep, Done{}, 4, {true, false, true, true}, {}},
+         keep,
+         Done{},
+         4,
+         {true, false, true, true},
+         {}},
         {"exit at the first support",
          {SupportWindowAnswer::Exit},
-         keep, Cancellation{}, 1, {false, false, false, false}, {}},
+         keep,
+         Cancellation{},
+         1,
+         {false, false, false, false},
+         {}},
         // Leaving after a refusal ends the run on that refusal, already told.
         {"refused width, then exit",
          {SupportWindowAnswer::Next, SupportWindowAnswer::Exit},
-         narrow, Stop::Shown({kMinimumSupportWidthText, MessageIcon::Error, kSupportMessageCaption}), 2,
+         narrow,
+         Stop::Shown({kMinimumSupportWidthText, MessageIcon::Error, kSupportMessageCaption}),
+         2,
          {false, false, false, false},
          Message{kMinimumSupportWidthText, MessageIcon::Error, kSupportMessageCaption}},
     };

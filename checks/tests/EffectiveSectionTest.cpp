@@ -231,30 +231,74 @@ TEST(IterateToTolerance, stop_rules_and_pass_limits) {
         int passes;
     };
     const std::vector<Row> rows = {
-        {"first pass within 1 %", kCompressionMaxPasses, kCompressionTolerance, 1000, {991}, IterationStatus::Converged, 1},
-        {"change of exactly 1 % stops", kCompressionMaxPasses, kCompressionTolerance, 1000, {900, 891}, IterationStatus::Converged, 2},
-        {"change above 1 % goes on", kCompressionMaxPasses, kCompressionTolerance, 1000, {900, 890, 889}, IterationStatus::Converged, 3},
-        {"11 passes at most", kCompressionMaxPasses, kCompressionTolerance, 1000,
-         {900, 1000, 900, 1000, 900, 1000, 900, 1000, 900, 1000, 900, 1000}, IterationStatus::PassLimit, 11},
-        {"0.5 % stops bending", kBendingMaxPasses, kBendingTolerance, 1000, {900, 904.5f}, IterationStatus::Converged, 2},
-        {"0.6 % goes on", kBendingMaxPasses, kBendingTolerance, 1000, {900, 905.4f, 905.5f}, IterationStatus::Converged, 3},
-        {"7 passes at most", kBendingMaxPasses, kBendingTolerance, 1000, {900, 1000, 900, 1000, 900, 1000, 900, 1000},
-         IterationStatus::PassLimit, 7},
+        {"first pass within 1 %",
+         kCompressionMaxPasses,
+         kCompressionTolerance,
+         1000,
+         {991},
+         IterationStatus::Converged,
+         1},
+        {"change of exactly 1 % stops",
+         kCompressionMaxPasses,
+         kCompressionTolerance,
+         1000,
+         {900, 891},
+         IterationStatus::Converged,
+         2},
+        {"change above 1 % goes on",
+         kCompressionMaxPasses,
+         kCompressionTolerance,
+         1000,
+         {900, 890, 889},
+         IterationStatus::Converged,
+         3},
+        {"11 passes at most",
+         kCompressionMaxPasses,
+         kCompressionTolerance,
+         1000,
+         {900, 1000, 900, 1000, 900, 1000, 900, 1000, 900, 1000, 900, 1000},
+         IterationStatus::PassLimit,
+         11},
+        {"0.5 % stops bending",
+         kBendingMaxPasses,
+         kBendingTolerance,
+         1000,
+         {900, 904.5f},
+         IterationStatus::Converged,
+         2},
+        {"0.6 % goes on",
+         kBendingMaxPasses,
+         kBendingTolerance,
+         1000,
+         {900, 905.4f, 905.5f},
+         IterationStatus::Converged,
+         3},
+        {"7 passes at most",
+         kBendingMaxPasses,
+         kBendingTolerance,
+         1000,
+         {900, 1000, 900, 1000, 900, 1000, 900, 1000},
+         IterationStatus::PassLimit,
+         7},
     };
     for (const Row& r : rows) {
         std::size_t next = 0;
         int passes = -1;
-        const IterationStatus status = IterateToTolerance(r.maxPasses, r.tolerance, r.start, [&](Real) -> std::optional<Real> {
-            const Real v = r.values[std::min(next, r.values.size() - 1)];
-            ++next;
-            return v;
-        }, passes);
+        const IterationStatus status = IterateToTolerance(
+            r.maxPasses, r.tolerance, r.start,
+            [&](Real) -> std::optional<Real> {
+                const Real v = r.values[std::min(next, r.values.size() - 1)];
+                ++next;
+                return v;
+            },
+            passes);
         EXPECT_EQ(status, r.status) << r.name;
         EXPECT_EQ(passes, r.passes) << r.name;
         EXPECT_EQ(static_cast<int>(next), r.passes) << r.name;
     }
     int passes = 0;
-    EXPECT_EQ(IterateToTolerance(7, 0.005f, 1000, [](Real) -> std::optional<Real> { return std::nullopt; }, passes),
+    EXPECT_EQ(IterateToTolerance(
+                  7, 0.005f, 1000, [](Real) -> std::optional<Real> { return std::nullopt; }, passes),
               IterationStatus::Stopped);
     EXPECT_EQ(passes, 1);
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr Real kTol = 1e-4f;      // coefficients, slenderness, rho
-constexpr Real kLenTol = 1e-3f;   // mm
+constexpr Real kTol = 1e-4f;     // coefficients, slenderness, rho
+constexpr Real kLenTol = 1e-3f;  // mm
 
 void ExpectPoint(OutlinePoint p, Real x, Real y, const char* what) {
     EXPECT_NEAR(p.x, x, kLenTol) << what;
@@ -65,8 +65,8 @@ TEST(EffectiveWidth, TraceLine) {
 TEST(LipCoefficient, EdgeStiffenerRule) {
     EXPECT_NEAR(LipBucklingCoefficient(0.2f), 0.5f, kTol);
     EXPECT_NEAR(LipBucklingCoefficient(0.35f), 0.5f, kTol);
-    EXPECT_NEAR(LipBucklingCoefficient(0.5f), 0.734318f, kTol);   // 0.5 + 0.83 * 0.15^(2/3)
-    EXPECT_NEAR(LipBucklingCoefficient(0.7f), 0.912215f, kTol);   // 0.5 + 0.83 * 0.35^(2/3)
+    EXPECT_NEAR(LipBucklingCoefficient(0.5f), 0.734318f, kTol);  // 0.5 + 0.83 * 0.15^(2/3)
+    EXPECT_NEAR(LipBucklingCoefficient(0.7f), 0.912215f, kTol);  // 0.5 + 0.83 * 0.35^(2/3)
     EXPECT_NEAR(LipBucklingCoefficient(0.7001f), 0.08776f, 1e-6f);
 
     for (ShapeCode shape : {ShapeCode::LippedChannel, ShapeCode::Sigma, ShapeCode::LippedZ}) {
@@ -78,13 +78,14 @@ TEST(LipCoefficient, EdgeStiffenerRule) {
 }
 
 TEST(StressCases, OutstandAndInternalClassification) {
-    struct Row { Real a, b; int outstand, internal; };
+    struct Row {
+        Real a, b;
+        int outstand, internal;
+    };
     // outstand: (free, supported); internal: (sigma1, sigma2)
     const Row rows[] = {
-        {1, 1, 0, 0},     {0, 0, 0, 0},     {-1, -1, 3, 2},  {-2, -1, 3, 2},
-        {-1, 0, 3, 2},    {-1, -2, 6, 3},   {0, -1, 6, 3},   {-2, 1, 4, 4},
-        {-1, 1, 4, 4},    {-1, 2, 4, 6},    {1, -2, 5, 5},   {1, -1, 5, 5},
-        {2, -1, 5, 7},
+        {1, 1, 0, 0},  {0, 0, 0, 0},  {-1, -1, 3, 2}, {-2, -1, 3, 2}, {-1, 0, 3, 2}, {-1, -2, 6, 3}, {0, -1, 6, 3},
+        {-2, 1, 4, 4}, {-1, 1, 4, 4}, {-1, 2, 4, 6},  {1, -2, 5, 5},  {1, -1, 5, 5}, {2, -1, 5, 7},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(StressCaseOutstand(r.a, r.b), r.outstand) << r.a << ", " << r.b;
@@ -123,21 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         CoefficientCase{"internalPsiZero", PlateKind::Internal, -100, 0, 2, 0, 7.809524f, 0},
         CoefficientCase{"internalPsiZeroAtP1", PlateKind::Internal, 0, -100, 3, 0, 7.809524f, 0},
         CoefficientCase{"internalPureBending", PlateKind::Internal, -100, 100, 4, -1, 23.88f, 50},
-        CoefficientCase{"internalPsiMinusHalf", PlateKind::Internal, 50, -100, 5, -0.5f, 13.4f,
-                        33.3333f},
-        CoefficientCase{"internalPsiMinusTwo", PlateKind::Internal, -50, 100, 6, -2, 53.82f,
-                        66.6667f},
+        CoefficientCase{"internalPsiMinusHalf", PlateKind::Internal, 50, -100, 5, -0.5f, 13.4f, 33.3333f},
+        CoefficientCase{"internalPsiMinusTwo", PlateKind::Internal, -50, 100, 6, -2, 53.82f, 66.6667f},
         CoefficientCase{"internalPsiMinusThree", PlateKind::Internal, 150, -50, 7, -3, 95.68f, 75},
         // first wall: free edge at P1
         CoefficientCase{"outstandUniform", PlateKind::OutstandFreeAtStart, -100, -100, 3, 1, 0.43f, 0},
         CoefficientCase{"outstandSupportZero", PlateKind::OutstandFreeAtStart, -100, 0, 3, 0, 0.57f, 0},
-        CoefficientCase{"outstandFreeCompressedPsiMinusOne", PlateKind::OutstandFreeAtStart, -100,
-                        100, 4, -1, 0.85f, 50},
-        CoefficientCase{"outstandFreeInTension", PlateKind::OutstandFreeAtStart, 100, -100, 5, -1,
-                        23.8f, 50},
+        CoefficientCase{"outstandFreeCompressedPsiMinusOne", PlateKind::OutstandFreeAtStart, -100, 100, 4, -1, 0.85f,
+                        50},
+        CoefficientCase{"outstandFreeInTension", PlateKind::OutstandFreeAtStart, 100, -100, 5, -1, 23.8f, 50},
         CoefficientCase{"outstandFreeZero", PlateKind::OutstandFreeAtStart, 0, -100, 6, 0, 1.7f, 0},
-        CoefficientCase{"outstandSupportMore", PlateKind::OutstandFreeAtStart, -100, -100.0001f, 6,
-                        1, 0.431343f, 0},
+        CoefficientCase{"outstandSupportMore", PlateKind::OutstandFreeAtStart, -100, -100.0001f, 6, 1, 0.431343f, 0},
         // last wall: free edge at P2
         CoefficientCase{"lastWallFreeZero", PlateKind::OutstandFreeAtEnd, -100, 0, 6, 0, 1.7f, 0}),
     [](const auto& info) { return std::string(info.param.name); });

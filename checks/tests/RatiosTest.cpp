@@ -151,23 +151,22 @@ TEST_P(FreeFlangeBucklingForms, ChoosesTheFormAndComputesIt) {
 
 // By hand, with fyb 350, fya 380, A 700, AeffN 500, W_b 50000, chi_LT 0.7,
 // chi_fz 0.6, chi' 0.8:
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FreeFlangeBucklingForms,
-    testing::Values(
-        // |10000/(380*700*0.7) - 6e6/(350*0.7*50000)| + T, sigma_b = 14.29 - 120 < 0
-        FormCase{"a", 10, 6e6f, 'a', 0.43609023f + 0.28571429f},
-        // sigma_b = 14.29 - 10 >= 0: 0.5e6/(350*0.7*50000) + T
-        FormCase{"b", 10, 0.5e6f, 'b', 0.040816327f + 0.28571429f},
-        FormCase{"b_no_moment", 0, 0, 'b', 0.28571429f},
-        // 10000/(350*700*0.6) + 6e6/(350*0.7*50000) + T
-        FormCase{"c", 10, -6e6f, 'c', 0.068027211f + 0.48979592f + 0.28571429f},
-        // 20000/(350*500*0.8) + 6e6/(350*0.7*50000) + T
-        FormCase{"d", -20, 6e6f, 'd', 0.14285714f + 0.48979592f + 0.28571429f},
-        // sigma_b = -40 + 20 < 0: |-0.142857 + 1e6/(350*0.8*50000)| + T
-        FormCase{"e", -20, -1e6f, 'e', 0.071428571f + 0.28571429f},
-        // sigma_b = -40 + 120 >= 0
-        FormCase{"f", -20, -6e6f, 'f', 0.14285714f + 0.48979592f + 0.28571429f}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, FreeFlangeBucklingForms,
+                         testing::Values(
+                             // |10000/(380*700*0.7) - 6e6/(350*0.7*50000)| + T, sigma_b = 14.29 - 120 < 0
+                             FormCase{"a", 10, 6e6f, 'a', 0.43609023f + 0.28571429f},
+                             // sigma_b = 14.29 - 10 >= 0: 0.5e6/(350*0.7*50000) + T
+                             FormCase{"b", 10, 0.5e6f, 'b', 0.040816327f + 0.28571429f},
+                             FormCase{"b_no_moment", 0, 0, 'b', 0.28571429f},
+                             // 10000/(350*700*0.6) + 6e6/(350*0.7*50000) + T
+                             FormCase{"c", 10, -6e6f, 'c', 0.068027211f + 0.48979592f + 0.28571429f},
+                             // 20000/(350*500*0.8) + 6e6/(350*0.7*50000) + T
+                             FormCase{"d", -20, 6e6f, 'd', 0.14285714f + 0.48979592f + 0.28571429f},
+                             // sigma_b = -40 + 20 < 0: |-0.142857 + 1e6/(350*0.8*50000)| + T
+                             FormCase{"e", -20, -1e6f, 'e', 0.071428571f + 0.28571429f},
+                             // sigma_b = -40 + 120 >= 0
+                             FormCase{"f", -20, -6e6f, 'f', 0.14285714f + 0.48979592f + 0.28571429f}),
+                         [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST(Ratios, SupportCombinationUsesTheMagnitudeOfTheMoment) {
     // M_c,Rd = min(40000, 50000) * 350 / 10⁶ = 14 kNm; R_w,Rd from the worked web case.
@@ -204,10 +203,11 @@ TEST(Ratios, MarksAgainstOne) {
         Real r;
         const char* mark;
     };
-    const Case cases[] = {{0, " < 1"},       {0.5f, " < 1"},      {0.99f, " < 1"},
-                          {0.991f, " <= 1"}, {1.0f, " <= 1"},     {1.0001f, " > 1"},
-                          {1.05f, " > 1"},   {1.0501f, " > 1!"},  {3, " > 1!"},
-                          {std::numeric_limits<Real>::quiet_NaN(), " > 1!"}};
+    const Case cases[] = {{0, " < 1"},     {0.5f, " < 1"},
+                          {0.99f, " < 1"}, {0.991f, " <= 1"},
+                          {1.0f, " <= 1"}, {1.0001f, " > 1"},
+                          {1.05f, " > 1"}, {1.0501f, " > 1!"},
+                          {3, " > 1!"},    {std::numeric_limits<Real>::quiet_NaN(), " > 1!"}};
     for (const Case& c : cases) EXPECT_EQ(RatioMark(c.r), c.mark) << c.r;
 }
 
@@ -217,9 +217,8 @@ TEST(Ratios, MarksAgainstAnotherLimit) {
         Real v;
         const char* mark;
     };
-    const Case cases[] = {{0.5f, " < 1.25"},        {0.99f * L, " < 1.25"}, {1.24f, " <= 1.25"},
-                          {1.25f, " <= 1.25"},      {1.3f, " > 1.25"},      {1.05f * L, " > 1.25"},
-                          {1.32f, " > 1.25!"}};
+    const Case cases[] = {{0.5f, " < 1.25"}, {0.99f * L, " < 1.25"}, {1.24f, " <= 1.25"}, {1.25f, " <= 1.25"},
+                          {1.3f, " > 1.25"}, {1.05f * L, " > 1.25"}, {1.32f, " > 1.25!"}};
     for (const Case& c : cases) EXPECT_EQ(RatioMarkAgainst(c.v, L), c.mark) << c.v;
     EXPECT_EQ(RatioMarkAgainst(0.5f, 1), " < 1.00");
 }

@@ -95,11 +95,9 @@ TEST(SheetingRestraint, ZeroDivisorsStopWithAMessage) {
     };
     const Row rows[] = {
         {"fastenerSpacing", 0, 1500, 2e5f, "Rozstaw łączników poszycia musi być większy od zera"},
-        {"negativeFastenerSpacing", -5, 1500, 2e5f,
-         "Rozstaw łączników poszycia musi być większy od zera"},
+        {"negativeFastenerSpacing", -5, 1500, 2e5f, "Rozstaw łączników poszycia musi być większy od zera"},
         {"purlinSpacing", 200, 0, 2e5f, "Rozstaw płatwi musi być większy od zera"},
-        {"freeFlangeI", 200, 1500, 0,
-         "Moment bezwładności pasa swobodnego musi być większy od zera"},
+        {"freeFlangeI", 200, 1500, 0, "Moment bezwładności pasa swobodnego musi być większy od zera"},
     };
     for (const Row& row : rows) {
         DesignInput in = ChannelOnSheeting();

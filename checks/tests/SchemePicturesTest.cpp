@@ -40,7 +40,8 @@ TEST(SchemePictures, ShowTheCheckedSpanItsBracesAndItsLength) {
         int number;
         int spans, checked, braces;
     };
-    const Case cases[] = {{1, 1, 0, 0}, {4, 1, 0, 3}, {5, 2, 0, 0}, {10, 3, 0, 1}, {14, 3, 1, 1}, {16, 3, 1, 3}, {99, 1, 0, 0}};
+    const Case cases[] = {{1, 1, 0, 0},  {4, 1, 0, 3},  {5, 2, 0, 0}, {10, 3, 0, 1},
+                          {14, 3, 1, 1}, {16, 3, 1, 3}, {99, 1, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         const Picture p = SchemePicture(c.number);

@@ -41,8 +41,7 @@ TEST(MomentsDialog, ShowsTheMomentsAsTheDialogFormatsThem) {
     TwoSpanDesign d;
     MomentsDialogState s = PrepareMomentsDialog(d.input, d.qz, d.results, TextLine);
     EXPECT_EQ(s.caption, "Momenty zginające i współczynniki sztywności bocznej pasa");
-    EXPECT_EQ(s.momentTooltip,
-              "Obc. ciągłe lub obc. ciągłe równoważne obciążeniu siłami skupionymi");
+    EXPECT_EQ(s.momentTooltip, "Obc. ciągłe lub obc. ciągłe równoważne obciążeniu siłami skupionymi");
     EXPECT_TRUE(s.rows[0].visible);
     EXPECT_EQ(s.rows[0].label, "1. schemat obc.");
     EXPECT_EQ(s.rows[0].loadText, "-1.200");
@@ -90,7 +89,7 @@ TEST(MomentsDialog, SimpleBeamHidesSupportMomentsAndSecondCoefficient) {
 TEST(MomentsDialog, ConfirmingUnchangedKeepsTheShownValues) {
     TwoSpanDesign d;
     d.results.MomentsEdited[3] = true;  // left from an earlier run with three cases
-    RecordingUserInterface ui;  // confirms without touching the boxes
+    RecordingUserInterface ui;          // confirms without touching the boxes
     ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
     EXPECT_EQ(ui.momentsDialogCalls, 1);
     EXPECT_TRUE(ui.messages.empty());
@@ -116,8 +115,7 @@ TEST(MomentsDialog, ConfirmingUnchangedKeepsTheShownValues) {
     // A second confirmation of the same texts gives the same record.
     TwoSpanDesign again;
     RecordingUserInterface ui2;
-    ASSERT_TRUE(RunMomentsDialog(again.input, again.qz, again.section, TextLine,
-                                 again.results, ui2).ok());
+    ASSERT_TRUE(RunMomentsDialog(again.input, again.qz, again.section, TextLine, again.results, ui2).ok());
     EXPECT_EQ(again.results, d.results);
 }
 
@@ -153,14 +151,17 @@ TEST(MomentsDialog, NotANumberGivesTheParserNoticeAndZero) {
     ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, TextLine, d.results, ui).ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
-              (Message{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO",
-                       MessageIcon::Warning, "UWAGA!"}));
+              (Message{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO", MessageIcon::Warning, "UWAGA!"}));
     EXPECT_EQ(d.results.Scheme[3].MomentStart, 0);
     EXPECT_FALSE(d.results.MomentsEdited[2]);  // 0 was shown as well
 }
 
 TEST(MomentsDialog, FlangeCoefficientEdits) {
-    struct Row { const char* c1; const char* c2; bool edited; };
+    struct Row {
+        const char* c1;
+        const char* c2;
+        bool edited;
+    };
     const Row rows[] = {
         {"-0.1250", "-0.0833", false},
         {"-0.12505", "-0.0833", false},  // within 0.0001
@@ -228,9 +229,8 @@ TEST(MomentsAndActions, SupportMomentsTypedAsZeroStopTheRun) {
     ui.onMoments = [](MomentsDialogState& st) { st.rows[0].endText = "0"; };
     const Step confirmed = ConfirmMomentsAndFormActions(d.input, d.qz, d.section, TextLine, d.results, ui);
     ASSERT_TRUE(confirmed.stopped());
-    EXPECT_EQ(confirmed.stop().message,
-              (Message{"Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!",
-                       MessageIcon::Error, "Schemat nr 1"}));
+    EXPECT_EQ(confirmed.stop().message, (Message{"Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!",
+                                                 MessageIcon::Error, "Schemat nr 1"}));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(d.results.MomentsEdited[1]);
     EXPECT_EQ(d.results.Check[1].MxEd, 0);  // no actions formed

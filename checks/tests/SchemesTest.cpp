@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Real kTol = 1e-4f;   // kNm, kN, mm, factors
+constexpr Real kTol = 1e-4f;    // kNm, kN, mm, factors
 constexpr Real kTiny = 1e-11f;  // ratios of the nudged zero moment
 
 DesignInput TwoCases(int scheme, std::int16_t lengthMm) {
@@ -39,18 +39,17 @@ TEST_P(SchemeMomentsTable, MatchBeamTheory) {
     EXPECT_NEAR(m.end, c.end * qL2, kTol);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, SchemeMomentsTable,
-    ::testing::Values(
-        // simple beam: qL²/8 at mid-span
-        ClosedForm{"simple", 100, 0, 1.0f / 8, 0},
-        // two equal spans: -qL²/8 over the middle support, 9qL²/128 in the span
-        ClosedForm{"twoSpan", 200, 0, 9.0f / 128, -1.0f / 8},
-        // three equal spans: -qL²/10 over the inner supports, 0.08 qL² in the
-        // end span, qL²/8 - qL²/10 in the middle span
-        ClosedForm{"threeSpanEnd", 300, 0, 0.08f, -0.1f},
-        ClosedForm{"threeSpanMiddle", 400, -0.1f, 1.0f / 8 - 0.1f, -0.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schemes, SchemeMomentsTable,
+                         ::testing::Values(
+                             // simple beam: qL²/8 at mid-span
+                             ClosedForm{"simple", 100, 0, 1.0f / 8, 0},
+                             // two equal spans: -qL²/8 over the middle support, 9qL²/128 in the span
+                             ClosedForm{"twoSpan", 200, 0, 9.0f / 128, -1.0f / 8},
+                             // three equal spans: -qL²/10 over the inner supports, 0.08 qL² in the
+                             // end span, qL²/8 - qL²/10 in the middle span
+                             ClosedForm{"threeSpanEnd", 300, 0, 0.08f, -0.1f},
+                             ClosedForm{"threeSpanMiddle", 400, -0.1f, 1.0f / 8 - 0.1f, -0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SchemeMoments, OddChecksTakeTheirLoadAndSupportChecksCopyThem) {
     DesignInput in = TwoCases(200, 6000);
@@ -69,11 +68,13 @@ TEST(SchemeMoments, OddChecksTakeTheirLoadAndSupportChecksCopyThem) {
 }
 
 TEST(FlangeCoeffs, DefaultsBySchemeAndBraces) {
-    struct Row { int scheme, braces; Real first, second; };
+    struct Row {
+        int scheme, braces;
+        Real first, second;
+    };
     const Row rows[] = {
-        {100, 0, 0.125f, 0},       {100, 3, -0.0833f, 0},
-        {200, 0, 0.0703f, -0.125f}, {300, 1, -0.125f, -0.0833f},
-        {300, 3, 0.0417f, -0.0833f}, {400, 0, 0.0417f, -0.125f},
+        {100, 0, 0.125f, 0},         {100, 3, -0.0833f, 0},        {200, 0, 0.0703f, -0.125f},
+        {300, 1, -0.125f, -0.0833f}, {300, 3, 0.0417f, -0.0833f},  {400, 0, 0.0417f, -0.125f},
         {400, 2, 0.0417f, -0.0833f}, {400, 5, -0.0833f, -0.0833f},
     };
     for (const Row& row : rows) {
@@ -136,26 +137,25 @@ TEST_P(MomentFactorTable, GivesPsiAndCm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Diagrams, MomentFactorTable,
-    ::testing::Values(
-        // two-span, L 6 m, q -1.2: alpha_s = -3.0375/5.4, C_m = 0.1 + 0.45
-        FactorCase{"twoSpanGravity", 200, 0, -3.0375f, 5.4f, 0, 0.55f},
-        // three-span end span: alpha_s = 0.08/-0.1 = -0.8, C_m = 0.1 + 0.64
-        FactorCase{"endSpan", 300, 0, 0.64f, -0.8f, 0, 0.74f},
-        // middle span: psi 1, alpha_s = -0.25, 0.1 + 0.2 is raised to 0.4
-        FactorCase{"middleSpanFloor", 400, -1, 0.25f, -1, 1, 0.4f},
-        // span moment of the sign of the support moments: 0.2 + 0.8 alpha_s
-        FactorCase{"sameSign", 200, 0, 2.5f, 5, 0, 0.6f},
-        // opposite end moments: psi = -0.5, C_m = 0.1 (1.5) - 0.8 (-0.5)
-        FactorCase{"oppositeEnds", 400, 2, 2, -4, -0.5f, 0.55f},
-        // a larger start moment governs and psi is inverted
-        FactorCase{"startGoverns", 400, 4, -1, 2, 0.5f, 0.4f},
-        FactorCase{"simpleBeam", 100, 0, -3, 0, 0, 0.95f},
-        // type C with end moments (as typed for a simple beam)
-        FactorCase{"simpleWithEnd", 100, 0, 4, -1, 0, 0.9375f},
-        FactorCase{"simpleOppositeEnds", 100, 1, 4, -2, -0.5f, 0.95f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Diagrams, MomentFactorTable,
+                         ::testing::Values(
+                             // two-span, L 6 m, q -1.2: alpha_s = -3.0375/5.4, C_m = 0.1 + 0.45
+                             FactorCase{"twoSpanGravity", 200, 0, -3.0375f, 5.4f, 0, 0.55f},
+                             // three-span end span: alpha_s = 0.08/-0.1 = -0.8, C_m = 0.1 + 0.64
+                             FactorCase{"endSpan", 300, 0, 0.64f, -0.8f, 0, 0.74f},
+                             // middle span: psi 1, alpha_s = -0.25, 0.1 + 0.2 is raised to 0.4
+                             FactorCase{"middleSpanFloor", 400, -1, 0.25f, -1, 1, 0.4f},
+                             // span moment of the sign of the support moments: 0.2 + 0.8 alpha_s
+                             FactorCase{"sameSign", 200, 0, 2.5f, 5, 0, 0.6f},
+                             // opposite end moments: psi = -0.5, C_m = 0.1 (1.5) - 0.8 (-0.5)
+                             FactorCase{"oppositeEnds", 400, 2, 2, -4, -0.5f, 0.55f},
+                             // a larger start moment governs and psi is inverted
+                             FactorCase{"startGoverns", 400, 4, -1, 2, 0.5f, 0.4f},
+                             FactorCase{"simpleBeam", 100, 0, -3, 0, 0, 0.95f},
+                             // type C with end moments (as typed for a simple beam)
+                             FactorCase{"simpleWithEnd", 100, 0, 4, -1, 0, 0.9375f},
+                             FactorCase{"simpleOppositeEnds", 100, 1, 4, -2, -0.5f, 0.95f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DiagramStop {
     const char* name;
@@ -183,16 +183,14 @@ TEST_P(MomentDiagramStops, StopWithTheMessage) {
     EXPECT_EQ(r.Scheme[4].SecondMomentFactor, 0);  // never reached
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Diagrams, MomentDiagramStops,
-    ::testing::Values(
-        DiagramStop{"noSupportMoments", 200, 0, -3, 0,
-                    "Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!"},
-        DiagramStop{"spanAboveSupport", 300, 0, 6, -2,
-                    "Momenty My - rozkład wg B\r\nTo nie jest wykres typu B!"},
-        DiagramStop{"endAboveSpan", 100, 0, 1, 5,
-                    "Momenty My - rozkład wg C\r\nTo nie jest wykres typu C!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Diagrams, MomentDiagramStops,
+                         ::testing::Values(DiagramStop{"noSupportMoments", 200, 0, -3, 0,
+                                                       "Momenty My - rozkład wg B\r\nTo jest wykres typu C a nie B!"},
+                                           DiagramStop{"spanAboveSupport", 300, 0, 6, -2,
+                                                       "Momenty My - rozkład wg B\r\nTo nie jest wykres typu B!"},
+                                           DiagramStop{"endAboveSpan", 100, 0, 1, 5,
+                                                       "Momenty My - rozkład wg C\r\nTo nie jest wykres typu C!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MomentFactors, ZeroEndMomentIsReplacedAndKept) {
     DesignResults r;
@@ -242,7 +240,7 @@ TEST(DesignActions, MomentsForcesAndGoverningSupport) {
 TEST(SupportDefaults, GravityPressesOnSupportsSuctionGivesNoReaction) {
     DesignInput in = TwoCases(200, 5000);
     OneBased<Real, 6> qz;
-    qz[1] = qz[2] = -2;   // gravity
+    qz[1] = qz[2] = -2;    // gravity
     qz[3] = qz[4] = 1.5f;  // suction
     DesignResults r;
     ComputeSupportDefaults(in, qz, r);
@@ -256,7 +254,10 @@ TEST(SupportDefaults, GravityPressesOnSupportsSuctionGivesNoReaction) {
     EXPECT_EQ(r.Scheme[4].SupportReaction, 0);
     EXPECT_NEAR(r.Scheme[4].SupportMoment, 0.125f * 1.5f * 25, kTol);
 
-    struct Row { int scheme; Real odd, even, evenMoment; };
+    struct Row {
+        int scheme;
+        Real odd, even, evenMoment;
+    };
     const Row rows[] = {{100, 2.5f, 2.5f, 0}, {300, 2, 5.5f, -2.5f}, {400, 5.5f, 5.5f, -2.5f}};
     for (const Row& row : rows) {
         in.staticScheme = static_cast<std::int16_t>(row.scheme);

@@ -37,15 +37,14 @@ TEST(SigmaStiffeners, plate_stiffness) { EXPECT_NEAR(PlateBendingStiffness(1), 1
 TEST(SigmaStiffeners, frame_without_web_load_gives_the_edge_spring) {
     const Real t = 2.5f, hw = 297.5f, b = 60;
     SigmaFrame bending = BendingFrame();
-    EXPECT_NEAR(1 / SigmaFrameFlexibility(bending).f11,
-                EdgeStiffenerSprings(t, hw, b, b, 133, 133, false).K1, kLimitShare * 0.1f);
+    EXPECT_NEAR(1 / SigmaFrameFlexibility(bending).f11, EdgeStiffenerSprings(t, hw, b, b, 133, 133, false).K1,
+                kLimitShare * 0.1f);
     SigmaFrame compression = bending;
     compression.b2 = 50;
     compression.kf = 1.5f;
     compression.kw = 1;
     compression.aOther = 75;
-    EXPECT_LT(Share(1 / SigmaFrameFlexibility(compression).f11,
-                    EdgeStiffenerSprings(t, hw, b, 50, 100, 150, true).K1),
+    EXPECT_LT(Share(1 / SigmaFrameFlexibility(compression).f11, EdgeStiffenerSprings(t, hw, b, 50, 100, 150, true).K1),
               1e-5f);
 }
 
@@ -112,7 +111,8 @@ TEST(SigmaStiffeners, uncoupled_pair_keeps_each_own_value) {
     for (const Row& r : {Row{"edge weaker", {2.0f, 0, 0.2f}}, Row{"web weaker", {0.2f, 0, 2.0f}}}) {
         const PairCriticalStresses cr = CoupledCriticalStresses(r.flex, kEdge, kWeb, 500);
         ASSERT_TRUE(cr.real) << r.name;
-        EXPECT_LT(Share(cr.edge, SingleStiffenerCriticalStress(1 / r.flex.f11, kEdge.I, kEdge.A)), kLimitShare) << r.name;
+        EXPECT_LT(Share(cr.edge, SingleStiffenerCriticalStress(1 / r.flex.f11, kEdge.I, kEdge.A)), kLimitShare)
+            << r.name;
         EXPECT_LT(Share(cr.web, SingleStiffenerCriticalStress(1 / r.flex.f22, kWeb.I, kWeb.A)), kLimitShare) << r.name;
     }
 }

@@ -37,39 +37,37 @@ TEST_P(FreeFlangeLengthTable, GivesTheRowOfTheRule) {
     EXPECT_EQ(*eta, row.eta);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FreeFlangeLengthTable,
-    testing::Values(
-        EtaRow{"uplift_simple_0", 1, 100, 0, {0.694f, 5.45f, 1.27f, -0.168f}},
-        EtaRow{"uplift_simple_1", 1, 100, 1, {0.8f, 6.75f, 1.49f, -0.155f}},
-        EtaRow{"uplift_simple_2", 1, 100, 2, {0.902f, 8.55f, 2.18f, -0.111f}},
-        EtaRow{"uplift_simple_3", 1, 100, 3, {0.902f, 8.55f, 2.18f, -0.111f}},
-        EtaRow{"uplift_twospan_0", 1, 200, 0, {0.515f, 1.26f, 0.868f, -0.242f}},
-        EtaRow{"uplift_endspan_1", 1, 300, 1, {0.8f, 6.75f, 1.49f, -0.155f}},
-        EtaRow{"uplift_endspan_2", 1, 300, 2, {0.8f, 6.75f, 1.49f, -0.155f}},
-        EtaRow{"uplift_twospan_3", 1, 200, 3, {0.902f, 8.55f, 2.18f, -0.111f}},
-        EtaRow{"uplift_middle_0", 1, 400, 0, {0.306f, 0.232f, 0.742f, -0.279f}},
-        EtaRow{"uplift_middle_1", 1, 400, 1, {0.515f, 1.26f, 0.868f, -0.242f}},
-        EtaRow{"uplift_middle_2", 1, 400, 2, {0.8f, 6.75f, 1.49f, -0.155f}},
-        EtaRow{"uplift_middle_3", 1, 400, 3, {0.8f, 6.75f, 1.49f, -0.155f}},
-        EtaRow{"gravity_twospan_0", -1, 200, 0, {0.414f, 1.72f, 1.11f, -0.178f}},
-        EtaRow{"gravity_endspan_1", -1, 300, 1, {0.515f, 1.26f, 0.868f, -0.242f}},
-        EtaRow{"gravity_twospan_2", -1, 200, 2, {0.596f, 2.33f, 1.15f, -0.192f}},
-        EtaRow{"gravity_endspan_3", -1, 300, 3, {0.694f, 5.45f, 1.27f, -0.168f}},
-        EtaRow{"gravity_middle_0", -1, 400, 0, {0.657f, 8.17f, 2.22f, -0.107f}},
-        EtaRow{"gravity_middle_1", -1, 400, 1, {0.596f, 2.33f, 1.15f, -0.192f}},
-        EtaRow{"gravity_middle_2", -1, 400, 2, {0.596f, 2.33f, 1.15f, -0.192f}},
-        EtaRow{"gravity_middle_3", -1, 400, 3, {0.694f, 5.45f, 1.27f, -0.168f}},
-        EtaRow{"zero_load_counts_as_gravity", 0, 400, 0, {0.657f, 8.17f, 2.22f, -0.107f}},
-        EtaRow{"more_braces_count_as_3", 1, 400, 7, {0.8f, 6.75f, 1.49f, -0.155f}}),
-    [](const testing::TestParamInfo<EtaRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FreeFlangeLengthTable,
+                         testing::Values(EtaRow{"uplift_simple_0", 1, 100, 0, {0.694f, 5.45f, 1.27f, -0.168f}},
+                                         EtaRow{"uplift_simple_1", 1, 100, 1, {0.8f, 6.75f, 1.49f, -0.155f}},
+                                         EtaRow{"uplift_simple_2", 1, 100, 2, {0.902f, 8.55f, 2.18f, -0.111f}},
+                                         EtaRow{"uplift_simple_3", 1, 100, 3, {0.902f, 8.55f, 2.18f, -0.111f}},
+                                         EtaRow{"uplift_twospan_0", 1, 200, 0, {0.515f, 1.26f, 0.868f, -0.242f}},
+                                         EtaRow{"uplift_endspan_1", 1, 300, 1, {0.8f, 6.75f, 1.49f, -0.155f}},
+                                         EtaRow{"uplift_endspan_2", 1, 300, 2, {0.8f, 6.75f, 1.49f, -0.155f}},
+                                         EtaRow{"uplift_twospan_3", 1, 200, 3, {0.902f, 8.55f, 2.18f, -0.111f}},
+                                         EtaRow{"uplift_middle_0", 1, 400, 0, {0.306f, 0.232f, 0.742f, -0.279f}},
+                                         EtaRow{"uplift_middle_1", 1, 400, 1, {0.515f, 1.26f, 0.868f, -0.242f}},
+                                         EtaRow{"uplift_middle_2", 1, 400, 2, {0.8f, 6.75f, 1.49f, -0.155f}},
+                                         EtaRow{"uplift_middle_3", 1, 400, 3, {0.8f, 6.75f, 1.49f, -0.155f}},
+                                         EtaRow{"gravity_twospan_0", -1, 200, 0, {0.414f, 1.72f, 1.11f, -0.178f}},
+                                         EtaRow{"gravity_endspan_1", -1, 300, 1, {0.515f, 1.26f, 0.868f, -0.242f}},
+                                         EtaRow{"gravity_twospan_2", -1, 200, 2, {0.596f, 2.33f, 1.15f, -0.192f}},
+                                         EtaRow{"gravity_endspan_3", -1, 300, 3, {0.694f, 5.45f, 1.27f, -0.168f}},
+                                         EtaRow{"gravity_middle_0", -1, 400, 0, {0.657f, 8.17f, 2.22f, -0.107f}},
+                                         EtaRow{"gravity_middle_1", -1, 400, 1, {0.596f, 2.33f, 1.15f, -0.192f}},
+                                         EtaRow{"gravity_middle_2", -1, 400, 2, {0.596f, 2.33f, 1.15f, -0.192f}},
+                                         EtaRow{"gravity_middle_3", -1, 400, 3, {0.694f, 5.45f, 1.27f, -0.168f}},
+                                         EtaRow{
+                                             "zero_load_counts_as_gravity", 0, 400, 0, {0.657f, 8.17f, 2.22f, -0.107f}},
+                                         EtaRow{"more_braces_count_as_3", 1, 400, 7, {0.8f, 6.75f, 1.49f, -0.155f}}),
+                         [](const testing::TestParamInfo<EtaRow>& info) { return std::string(info.param.name); });
 
 TEST(FreeFlangeLength, FormulaAndTheCasesWithoutCoefficients) {
     // 0.694 * 6000 * (1 + 5.45 R^1.27)^-0.168 with R = 3.8341942
     ExpectRelative(FreeFlangeBucklingLength(1, 100, 0, 6000, 6000, 3.8341942f), 2338.1585f, "l_fz");
     // The braces shorten L_a, and with it l_fz, by the same factor.
-    ExpectRelative(FreeFlangeBucklingLength(1, 100, 0, 6000, 3000, 3.8341942f), 1169.0792f,
-                   "l_fz with L_a = 3000");
+    ExpectRelative(FreeFlangeBucklingLength(1, 100, 0, 6000, 3000, 3.8341942f), 1169.0792f, "l_fz with L_a = 3000");
     // R = 0 (no spring): eta1 * L_a
     ExpectRelative(FreeFlangeBucklingLength(-1, 400, 0, 6000, 6000, 0), 0.657f * 6000, "R = 0");
     // A simple beam pressed onto the sheeting, and an unknown scheme: l_fz = L.
@@ -98,22 +96,21 @@ TEST_P(CorrectionTable, GivesThePairsOfTheRule) {
     EXPECT_EQ(pairs.support, row.support);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CorrectionTable,
-    testing::Values(KRRow{"simple_0", 100, 0, {-0.0225f, 1.013f}, {0, 1}},
-                    KRRow{"simple_1", 100, 1, {0.0314f, 0.396f}, {0, 1}},
-                    KRRow{"simple_2", 100, 2, {-0.0125f, 0.198f}, {0, 1}},
-                    KRRow{"simple_3", 100, 3, {0.0178f, 0.191f}, {0, 1}},
-                    KRRow{"twospan_0", 200, 0, {-0.0141f, 0.416f}, {0.0314f, 0.396f}},
-                    KRRow{"endspan_1", 300, 1, {0.0314f, 0.396f}, {0.0178f, 0.191f}},
-                    KRRow{"twospan_2", 200, 2, {0.0314f, 0.396f}, {0.0178f, 0.191f}},
-                    KRRow{"endspan_3", 300, 3, {-0.0125f, 0.198f}, {0.0178f, 0.191f}},
-                    KRRow{"middle_0", 400, 0, {-0.0125f, 0.198f}, {0.0314f, 0.396f}},
-                    KRRow{"middle_1", 400, 1, {0.0178f, 0.191f}, {0.0178f, 0.191f}},
-                    KRRow{"middle_2", 400, 2, {-0.0125f, 0.198f}, {0.0314f, 0.396f}},
-                    KRRow{"middle_3", 400, 3, {0.0178f, 0.191f}, {0.0178f, 0.191f}},
-                    KRRow{"unknown_scheme", 900, 0, {0, 0}, {0, 0}}),
-    [](const testing::TestParamInfo<KRRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CorrectionTable,
+                         testing::Values(KRRow{"simple_0", 100, 0, {-0.0225f, 1.013f}, {0, 1}},
+                                         KRRow{"simple_1", 100, 1, {0.0314f, 0.396f}, {0, 1}},
+                                         KRRow{"simple_2", 100, 2, {-0.0125f, 0.198f}, {0, 1}},
+                                         KRRow{"simple_3", 100, 3, {0.0178f, 0.191f}, {0, 1}},
+                                         KRRow{"twospan_0", 200, 0, {-0.0141f, 0.416f}, {0.0314f, 0.396f}},
+                                         KRRow{"endspan_1", 300, 1, {0.0314f, 0.396f}, {0.0178f, 0.191f}},
+                                         KRRow{"twospan_2", 200, 2, {0.0314f, 0.396f}, {0.0178f, 0.191f}},
+                                         KRRow{"endspan_3", 300, 3, {-0.0125f, 0.198f}, {0.0178f, 0.191f}},
+                                         KRRow{"middle_0", 400, 0, {-0.0125f, 0.198f}, {0.0314f, 0.396f}},
+                                         KRRow{"middle_1", 400, 1, {0.0178f, 0.191f}, {0.0178f, 0.191f}},
+                                         KRRow{"middle_2", 400, 2, {-0.0125f, 0.198f}, {0.0314f, 0.396f}},
+                                         KRRow{"middle_3", 400, 3, {0.0178f, 0.191f}, {0.0178f, 0.191f}},
+                                         KRRow{"unknown_scheme", 900, 0, {0, 0}, {0, 0}}),
+                         [](const testing::TestParamInfo<KRRow>& info) { return std::string(info.param.name); });
 
 TEST(CorrectionFactor, FormulaByHand) {
     // (1 - 0.0141 * 10) / (1 + 0.416 * 10) and (1 + 0.0314 * 10) / (1 + 0.396 * 10)
@@ -130,11 +127,11 @@ TEST(ReductionFactors, CurveBAgainstHandValues) {
         Real lambda, phi, chi;
     };
     const Case cases[] = {
-        {0.0f, 0.466f, 1.0f},          // below the plateau: limited to 1
-        {0.2f, 0.52f, 1.0f},           // the plateau itself
-        {0.5f, 0.676f, 0.88421540f},   // table value 0.8842
-        {1.0f, 1.136f, 0.59702319f},   // table value 0.5970
-        {2.0f, 2.806f, 0.20946113f},   // table value 0.2095
+        {0.0f, 0.466f, 1.0f},         // below the plateau: limited to 1
+        {0.2f, 0.52f, 1.0f},          // the plateau itself
+        {0.5f, 0.676f, 0.88421540f},  // table value 0.8842
+        {1.0f, 1.136f, 0.59702319f},  // table value 0.5970
+        {2.0f, 2.806f, 0.20946113f},  // table value 0.2095
     };
     for (const Case& c : cases) {
         const BucklingReduction r = CurveB(c.lambda);
@@ -162,9 +159,18 @@ TEST(ReductionFactors, ElasticFoundationIsContinuousBetweenModes) {
     struct Case {
         Real R, B;
     };
-    const Case cases[] = {{0, 1},        {2, 3},        {4, 5},      {4.0004f, 5.0001f},
-                          {20, 9},       {36, 13},      {36.009f, 13.001f}, {90, 19},
-                          {144, 25},     {144.016f, 25.001f}, {320, 36}, {-1, 1}};
+    const Case cases[] = {{0, 1},
+                          {2, 3},
+                          {4, 5},
+                          {4.0004f, 5.0001f},
+                          {20, 9},
+                          {36, 13},
+                          {36.009f, 13.001f},
+                          {90, 19},
+                          {144, 25},
+                          {144.016f, 25.001f},
+                          {320, 36},
+                          {-1, 1}};
     for (const Case& c : cases) ExpectRelative(ElasticFoundationB(c.R), c.B, "B at R " + std::to_string(c.R));
     ExpectRelative(ElasticFoundationLength(3000, 20), 1000, "beta L_a with B = 9");
     ExpectRelative(ElasticFoundationLength(3000, 0), 3000, "no spring");

@@ -105,10 +105,9 @@ DesignResults SchemeDefaults() {
 }
 
 const Message kErrorNoBearing{kNoBearingText, MessageIcon::Error, "Ordu: Uwaga!"};
-const Message kErrorWidth{"Minimalna szerokość\r\npodparcia to 10 mm", MessageIcon::Error,
-                          "Ordu: Uwaga!"};
-const Message kErrorEnd{"Minimalna odległość końca elementu\r\nod krawędzi podpory to 40 mm",
-                        MessageIcon::Error, "Ordu: Uwaga!"};
+const Message kErrorWidth{"Minimalna szerokość\r\npodparcia to 10 mm", MessageIcon::Error, "Ordu: Uwaga!"};
+const Message kErrorEnd{"Minimalna odległość końca elementu\r\nod krawędzi podpory to 40 mm", MessageIcon::Error,
+                        "Ordu: Uwaga!"};
 
 TEST(SupportWindow, OpensWithTheTextsOfTheSupport) {
     DesignInput in = SupportInputDesign();
@@ -176,14 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
                     NextCase{"reaction_below_zero", "100", "50", "-0.01", false, {kErrorNoBearing}},
                     NextCase{"width_10_passes", "10", "50", "1", true, {}},
                     NextCase{"width_9_9", "9.9", "50", "1", false, {kErrorWidth}},
-                    NextCase{"negative_reaction_told_before_width", "5", "50", "-1", false,
-                             {kErrorNoBearing}},
+                    NextCase{"negative_reaction_told_before_width", "5", "50", "-1", false, {kErrorNoBearing}},
                     NextCase{"end_39_9", "100", "39.9", "1", false, {kErrorEnd}},
                     NextCase{"end_40_passes", "100", "40", "1", true, {}},
                     NextCase{"end_negative_taken_as_length", "100", "-50", "1", true, {}},
-                    NextCase{"empty_width", "", "50", "1", false,
-                             {{std::string(kEmptyFieldText), MessageIcon::Warning, "UWAGA"},
-                              kErrorWidth}}),
+                    NextCase{"empty_width",
+                             "",
+                             "50",
+                             "1",
+                             false,
+                             {{std::string(kEmptyFieldText), MessageIcon::Warning, "UWAGA"}, kErrorWidth}}),
     [](const testing::TestParamInfo<NextCase>& info) { return std::string(info.param.name); });
 
 TEST(SupportWindow, NextStoresSymbolAndEndDistanceOnlyPastTheFirstTwoChecks) {
@@ -215,7 +216,7 @@ TEST(SupportWindow, RefusedNextAsksAgainWithWhatWasTyped) {
     std::vector<std::string> widthsSeen;
     ui.onSupport = [&](SupportWindowState& s) {
         widthsSeen.push_back(s.width);
-        if (widthsSeen.size() == 1) s.width = "8";      // refused
+        if (widthsSeen.size() == 1) s.width = "8";        // refused
         else if (widthsSeen.size() == 2) s.width = "12";  // corrected
     };
     EXPECT_TRUE(RunSupportWindow(in, 1, supports, ui).ok());
@@ -231,8 +232,8 @@ TEST(SupportWindow, SkipAndExitAfterARefusal) {
         Step end;
     };
     // Leaving after a refusal stops the run on it; the user has seen it.
-    for (const Case& c : {Case{SupportWindowAnswer::Skip, Done{}},
-                          Case{SupportWindowAnswer::Exit, Stop::Shown(kErrorEnd)}}) {
+    for (const Case& c :
+         {Case{SupportWindowAnswer::Skip, Done{}}, Case{SupportWindowAnswer::Exit, Stop::Shown(kErrorEnd)}}) {
         DesignInput in = SupportInputDesign();
         SupportCheckResults supports;
         supports[2].SupportChecked = true;
@@ -259,14 +260,15 @@ TEST(SupportChecks, EverySupportOfEveryLoadCaseWithTheSchemeDefaults) {
     SupportCheckResults supports;
     RecordingUserInterface ui;
     std::vector<std::string> shown;
-    ui.onSupport = [&](SupportWindowState& s) { shown.push_back(s.caption + "|" + s.symbol + "|" + s.moment + "|" + s.reaction); };
-    ui.supportAnswers = {SupportWindowAnswer::Next, SupportWindowAnswer::Skip,
-                         SupportWindowAnswer::Next, SupportWindowAnswer::Next};
+    ui.onSupport = [&](SupportWindowState& s) {
+        shown.push_back(s.caption + "|" + s.symbol + "|" + s.moment + "|" + s.reaction);
+    };
+    ui.supportAnswers = {SupportWindowAnswer::Next, SupportWindowAnswer::Skip, SupportWindowAnswer::Next,
+                         SupportWindowAnswer::Next};
     EXPECT_TRUE(RunSupportChecks(in, r, supports, ui).ok());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Podparcie - Schemat  1|A 1|0.00|8.25",
-                                               "Podparcie - Schemat  1|B 1|-3.60|16.50",
-                                               "Podparcie - Schemat  2|A 2|0.00|24.75",
-                                               "Podparcie - Schemat  2|B 2|-3.60|33.00"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Podparcie - Schemat  1|A 1|0.00|8.25", "Podparcie - Schemat  1|B 1|-3.60|16.50",
+                         "Podparcie - Schemat  2|A 2|0.00|24.75", "Podparcie - Schemat  2|B 2|-3.60|33.00"}));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(supports[1].SupportChecked);
     EXPECT_FALSE(supports[2].SupportChecked);

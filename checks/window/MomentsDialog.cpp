@@ -114,10 +114,9 @@ MomentsDialog::MomentsDialog(const MomentsDialogState& state, QWidget* parent)
         grid->addWidget(start_[std::size_t(k)], k + 1, 2, Qt::AlignCenter);
         grid->addWidget(span_[std::size_t(k)], k + 1, 3, Qt::AlignCenter);
         grid->addWidget(end_[std::size_t(k)], k + 1, 4, Qt::AlignCenter);
-        for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(q),
-                           static_cast<QWidget*>(start_[std::size_t(k)]),
-                           static_cast<QWidget*>(span_[std::size_t(k)]),
-                           static_cast<QWidget*>(end_[std::size_t(k)])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(name), static_cast<QWidget*>(q), static_cast<QWidget*>(start_[std::size_t(k)]),
+              static_cast<QWidget*>(span_[std::size_t(k)]), static_cast<QWidget*>(end_[std::size_t(k)])})
             w->setVisible(row.visible);
         start_[std::size_t(k)]->setVisible(row.visible && state.supportMomentBoxesVisible);
         end_[std::size_t(k)]->setVisible(row.visible && state.supportMomentBoxesVisible);

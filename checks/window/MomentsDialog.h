@@ -33,8 +33,8 @@ protected:
 private:
     MomentsDialogState state_;
     std::array<QLineEdit*, 3> start_{}, span_{}, end_{};  // Text17, Text2, Text3
-    QLineEdit* coeff1_ = nullptr;                          // Text1(0)
-    QLineEdit* coeff2_ = nullptr;                          // Text1(1)
+    QLineEdit* coeff1_ = nullptr;                         // Text1(0)
+    QLineEdit* coeff2_ = nullptr;                         // Text1(1)
 };
 
 // Shows the dialog modally, centred on the screen. OK: the state's box texts

@@ -42,9 +42,8 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 // the text before the index, the index, the text after it.
 QLabel* IndexedLabel(const QString& before, const QString& index, const QString& after, QWidget* parent) {
     const auto kept = [](QString s) { return s.toHtmlEscaped().replace(' ', QStringLiteral("&nbsp;")); };
-    auto* label = new QLabel(kept(before) + (index.isEmpty() ? QString() : "<sub>" + kept(index) + "</sub>") +
-                                 kept(after),
-                             parent);
+    auto* label = new QLabel(
+        kept(before) + (index.isEmpty() ? QString() : "<sub>" + kept(index) + "</sub>") + kept(after), parent);
     label->setTextFormat(Qt::RichText);
     return label;
 }

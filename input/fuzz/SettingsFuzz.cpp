@@ -12,9 +12,9 @@
 
 #include "input/NumberText.h"
 #include "input/SettingsFiles.h"
-#include "testing/RecordingUserInterface.h"
 #include "platform/Cp1250.h"
 #include "platform/TextFile.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "input/SteelTable.h"
-#include "testing/RecordingUserInterface.h"
 #include "input/tests/AcceptTestDesign.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 
@@ -96,11 +96,11 @@ TEST_F(accept_checks, section_proportions_by_shape) {
 }
 
 TEST_F(accept_checks, a_stop_keeps_the_fields_read_before_it_and_no_later_ones) {
-    texts.Text4[6] = "13";        // fails 5.2.a
-    texts.Text2 = "2,5";          // read before the stop
-    texts.Text3[1] = "7";         // radii come after it
-    texts.Text10 = "5000";        // element length too
-    texts.Text4[10] = "30";       // sheeting too
+    texts.Text4[6] = "13";   // fails 5.2.a
+    texts.Text2 = "2,5";     // read before the stop
+    texts.Text3[1] = "7";    // radii come after it
+    texts.Text10 = "5000";   // element length too
+    texts.Text4[10] = "30";  // sheeting too
     EXPECT_FALSE(accept().ok());
     EXPECT_NEAR(input.thickness, 2.5f, kTolerance);
     EXPECT_NEAR(input.dimC, 13.0f, kTolerance);
@@ -113,8 +113,7 @@ TEST_F(accept_checks, an_empty_width_gives_the_notice_and_then_fails_5_2_a) {
     texts.Text4[1] = "";
     EXPECT_FALSE(accept().ok());
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0], (Message{"Puste pole - Przyjęto wartość ZERO", MessageIcon::Warning,
-                                       "UWAGA"}));
+    EXPECT_EQ(ui.messages[0], (Message{"Puste pole - Przyjęto wartość ZERO", MessageIcon::Warning, "UWAGA"}));
     EXPECT_EQ(ui.messages[1], (Message{kCondition52aText, MessageIcon::Error, "UWAGA:"}));
 }
 
@@ -125,20 +124,16 @@ TEST_F(accept_checks, values_the_section_step_cannot_use_are_refused) {
         const char* expected;
     };
     const Row rows[] = {
-        {"zero thickness", [](MainWindowTexts& t, DesignInput&) { t.Text2 = "0"; },
-         kThicknessPositiveText},
-        {"zero height", [](MainWindowTexts& t, DesignInput&) { t.Text4[0] = "0"; },
-         kOuterDimensionsPositiveText},
-        {"negative radius", [](MainWindowTexts& t, DesignInput&) { t.Text3[0] = "-1"; },
-         kRadiusNegativeText},
+        {"zero thickness", [](MainWindowTexts& t, DesignInput&) { t.Text2 = "0"; }, kThicknessPositiveText},
+        {"zero height", [](MainWindowTexts& t, DesignInput&) { t.Text4[0] = "0"; }, kOuterDimensionsPositiveText},
+        {"negative radius", [](MainWindowTexts& t, DesignInput&) { t.Text3[0] = "-1"; }, kRadiusNegativeText},
         {"negative separate radius",
          [](MainWindowTexts& t, DesignInput& d) {
              d.allRadiiEqual = 0;
              t.Text3[1] = "-2";
          },
          kRadiusNegativeText},
-        {"zero length", [](MainWindowTexts& t, DesignInput&) { t.Text10 = "0"; },
-         kElementLengthPositiveText},
+        {"zero length", [](MainWindowTexts& t, DesignInput&) { t.Text10 = "0"; }, kElementLengthPositiveText},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -186,8 +181,7 @@ TEST_F(accept_checks, bracing_spacing_against_the_length) {
         EXPECT_EQ(CheckTexts(ui), row.expected);
         EXPECT_EQ(!ui.questions.empty(), row.asked);
         if (row.asked) {
-            EXPECT_EQ(ui.questions[0],
-                      (Message{kUnevenBracingQuestion, MessageIcon::Warning, "UWAGA:"}));
+            EXPECT_EQ(ui.questions[0], (Message{kUnevenBracingQuestion, MessageIcon::Warning, "UWAGA:"}));
         }
         const bool passes = row.expected.empty() && (!row.asked || row.answer);
         EXPECT_EQ(outcome.ok(), passes);
@@ -200,8 +194,7 @@ TEST_F(accept_checks, integer_boxes_that_are_not_integers_stop_with_the_field_na
     texts.Text10 = "6000 mm";
     EXPECT_FALSE(accept().ok());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "Pole „Długość elementu”: podany ciąg znaków nie tworzy liczby całkowitej");
+    EXPECT_EQ(ui.messages[0].text, "Pole „Długość elementu”: podany ciąg znaków nie tworzy liczby całkowitej");
     EXPECT_EQ(input.elementLength, 6000);
 
     ui.messages.clear();
@@ -253,12 +246,8 @@ TEST_F(refresh_input, load_case_count_is_clamped_to_three_and_refused_below_one)
         bool read;
     };
     const Row rows[] = {
-        {"2", 2, "2", true},
-        {"5", 3, "3", true},
-        {"3,4", 3, "3,4", true},
-        {"0", 1, "0", false},
-        {"-2", 1, "-2", false},
-        {"dwa", 1, "dwa", false},
+        {"2", 2, "2", true},  {"5", 3, "3", true},    {"3,4", 3, "3,4", true},
+        {"0", 1, "0", false}, {"-2", 1, "-2", false}, {"dwa", 1, "dwa", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "input/AcceptChecks.h"
-#include "testing/RecordingUserInterface.h"
 #include "input/tests/AcceptTestDesign.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ TEST_F(load_reading, every_value_is_stored_at_both_check_positions_and_forms_q_z
     const Outcome<NormalLoads> reading = read();
     ASSERT_TRUE(reading.ok());
     EXPECT_TRUE(ui.messages.empty());
-    const Real gravity[] = {1.5f, 0.8f, 0.0f}, suction[] = {0.6f, 1.2f, 0.25f},
-               axial[] = {0.0f, -12.5f, 4.0f};
+    const Real gravity[] = {1.5f, 0.8f, 0.0f}, suction[] = {0.6f, 1.2f, 0.25f}, axial[] = {0.0f, -12.5f, 4.0f};
     const Real cosine = std::cos(std::atan(0.1f));
     for (int k = 1; k <= 3; ++k) {
         for (int j : {2 * k - 1, 2 * k}) {
@@ -42,8 +41,7 @@ TEST_F(load_reading, every_value_is_stored_at_both_check_positions_and_forms_q_z
             EXPECT_NEAR(input.gravityLoad[j], gravity[k - 1], kLoadTolerance);
             EXPECT_NEAR(input.suctionLoad[j], suction[k - 1], kLoadTolerance);
             EXPECT_NEAR(input.axialForce[j], axial[k - 1], kLoadTolerance);
-            EXPECT_NEAR(reading.value()[j], suction[k - 1] - gravity[k - 1] * cosine,
-                        kLoadTolerance);
+            EXPECT_NEAR(reading.value()[j], suction[k - 1] - gravity[k - 1] * cosine, kLoadTolerance);
         }
     }
 }
@@ -63,9 +61,9 @@ TEST_F(load_reading, negative_gravity_stops_at_its_case_before_its_other_loads) 
     texts.Text5 = {"-5", "-6", "-7"};
     const Outcome<NormalLoads> reading = read();
     ASSERT_TRUE(reading.stopped());
-    EXPECT_EQ(reading.stop(), Stop{(Message{"Obciążenie grawitacyjne nie może być ujemne!", MessageIcon::Error,
-                                            "UWAGA: Schemat 2"})});
-    EXPECT_TRUE(ui.messages.empty());  // the shell tells the stop
+    EXPECT_EQ(reading.stop(),
+              Stop{(Message{"Obciążenie grawitacyjne nie może być ujemne!", MessageIcon::Error, "UWAGA: Schemat 2"})});
+    EXPECT_TRUE(ui.messages.empty());                          // the shell tells the stop
     EXPECT_NEAR(input.axialForce[2], -5.0f, kLoadTolerance);   // case 1 read
     EXPECT_NEAR(input.gravityLoad[4], -0.1f, kLoadTolerance);  // the failing value stays
     EXPECT_NEAR(input.suctionLoad[3], 0.6f, kLoadTolerance);   // case 2 q_ss not read
@@ -79,14 +77,9 @@ TEST_F(load_reading, sheet_thickness_and_roof_slope_limits) {
         const char* message;  // nullptr: accepted
     };
     const Row rows[] = {
-        {0.66f, 10.0f, nullptr},
-        {0.65f, 10.0f, kSheetTooThinText},
-        {0.659f, 10.0f, kSheetTooThinText},
-        {0.75f, 100.0f, nullptr},
-        {0.75f, 100.01f, kRoofSlopeText},
-        {0.75f, 0.0f, nullptr},
-        {0.75f, -0.01f, kRoofSlopeText},
-        {0.5f, 150.0f, kSheetTooThinText},  // thickness is checked first
+        {0.66f, 10.0f, nullptr},         {0.65f, 10.0f, kSheetTooThinText}, {0.659f, 10.0f, kSheetTooThinText},
+        {0.75f, 100.0f, nullptr},        {0.75f, 100.01f, kRoofSlopeText},  {0.75f, 0.0f, nullptr},
+        {0.75f, -0.01f, kRoofSlopeText}, {0.5f, 150.0f, kSheetTooThinText},  // thickness is checked first
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.sheetThickness << " mm, " << row.roofSlope << " %");

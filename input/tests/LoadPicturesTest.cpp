@@ -45,13 +45,14 @@ TEST(LoadPictures, NumberByShapeSuctionAndSupport) {
         int picture;
     };
     const Case cases[] = {
-        {6, 0.0f, 1, 11},   {6, 0.05f, 1, 1},  {6, -0.05f, 1, 2},  {6, 0.049f, 1, 11}, {6, -0.049f, 1, 11},
-        {6, 0.0f, 0, 12},   {6, 0.8f, 0, 7},   {6, -0.8f, 0, 8},   {7, 0.05f, 1, 1},   {7, -1.0f, 0, 8},
-        {8, 0.0f, 1, 13},   {8, 0.05f, 1, 3},  {8, -0.05f, 1, 4},  {8, 0.5f, 0, 3},    {10, 0.0f, 1, 14},
-        {10, 0.05f, 1, 5},  {10, -0.5f, 1, 6}, {10, 0.0f, 0, 15},  {10, 0.5f, 0, 9},   {10, -0.5f, 0, 10},
+        {6, 0.0f, 1, 11},  {6, 0.05f, 1, 1},  {6, -0.05f, 1, 2}, {6, 0.049f, 1, 11}, {6, -0.049f, 1, 11},
+        {6, 0.0f, 0, 12},  {6, 0.8f, 0, 7},   {6, -0.8f, 0, 8},  {7, 0.05f, 1, 1},   {7, -1.0f, 0, 8},
+        {8, 0.0f, 1, 13},  {8, 0.05f, 1, 3},  {8, -0.05f, 1, 4}, {8, 0.5f, 0, 3},    {10, 0.0f, 1, 14},
+        {10, 0.05f, 1, 5}, {10, -0.5f, 1, 6}, {10, 0.0f, 0, 15}, {10, 0.5f, 0, 9},   {10, -0.5f, 0, 10},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LoadPictureNumber(ShapeOfNumber(static_cast<std::int16_t>(c.shape)), c.suction, c.supportType), c.picture)
+        EXPECT_EQ(LoadPictureNumber(ShapeOfNumber(static_cast<std::int16_t>(c.shape)), c.suction, c.supportType),
+                  c.picture)
             << "shape " << c.shape << " q_ss " << c.suction << " support " << c.supportType;
 }
 

@@ -8,8 +8,8 @@
 #include "input/ComputeRequest.h"
 #include "input/SettingsFiles.h"
 #include "input/SteelTable.h"
-#include "testing/RecordingUserInterface.h"
 #include "input/tests/AcceptTestDesign.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 

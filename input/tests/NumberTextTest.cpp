@@ -12,10 +12,10 @@ namespace {
 constexpr Real kTolerance = 1e-6f;
 
 const Message kEmptyNotice{"Puste pole - Przyjęto wartość ZERO", MessageIcon::Warning, "UWAGA"};
-const Message kInvalidNotice{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO",
-                             MessageIcon::Warning, "UWAGA!"};
-const Message kOverflowNotice{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO 6",
-                              MessageIcon::Warning, "UWAGA!"};
+const Message kInvalidNotice{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO", MessageIcon::Warning,
+                             "UWAGA!"};
+const Message kOverflowNotice{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO 6", MessageIcon::Warning,
+                              "UWAGA!"};
 
 struct ParseCase {
     const char* text;
@@ -26,10 +26,21 @@ struct ParseCase {
 
 TEST(parse_real, accepts_dot_and_comma_under_both_locales) {
     const ParseCase cases[] = {
-        {"2.5", 2.5f},      {"2,5", 2.5f},      {" -2,5 ", -2.5f},  {"+7", 7.0f},
-        {"1e3", 1000.0f},   {"1,5E-2", 0.015f}, {".5", 0.5f},       {"5.", 5.0f},
-        {"\t0.75  ", 0.75f}, {"-0", 0.0f},      {"1e-60", 0.0f},    {"3.4e38", 3.4e38f},
-        {"12 000", 12000.0f}, {"1 234 567,5", 1234567.5f},  {"-1\u00a0500", -1500.0f},
+        {"2.5", 2.5f},
+        {"2,5", 2.5f},
+        {" -2,5 ", -2.5f},
+        {"+7", 7.0f},
+        {"1e3", 1000.0f},
+        {"1,5E-2", 0.015f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"\t0.75  ", 0.75f},
+        {"-0", 0.0f},
+        {"1e-60", 0.0f},
+        {"3.4e38", 3.4e38f},
+        {"12 000", 12000.0f},
+        {"1 234 567,5", 1234567.5f},
+        {"-1\u00a0500", -1500.0f},
     };
     for (char separator : {'.', ','}) {
         for (const auto& c : cases) {
@@ -47,13 +58,25 @@ TEST(parse_real, refused_text_gives_zero_with_its_notice) {
         const char* text;
         Message notice;
     } cases[] = {
-        {"", kEmptyNotice},          {"   ", kEmptyNotice},       {"abc", kInvalidNotice},
-        {"1.2.3", kInvalidNotice},   {"1,5kN", kInvalidNotice},  {"-", kInvalidNotice},
-        {".", kInvalidNotice},       {"1e", kInvalidNotice},     {"1 00", kInvalidNotice},
-        {"1234 567", kInvalidNotice}, {"12 0000", kInvalidNotice}, {"1  000", kInvalidNotice},
+        {"", kEmptyNotice},
+        {"   ", kEmptyNotice},
+        {"abc", kInvalidNotice},
+        {"1.2.3", kInvalidNotice},
+        {"1,5kN", kInvalidNotice},
+        {"-", kInvalidNotice},
+        {".", kInvalidNotice},
+        {"1e", kInvalidNotice},
+        {"1 00", kInvalidNotice},
+        {"1234 567", kInvalidNotice},
+        {"12 0000", kInvalidNotice},
+        {"1  000", kInvalidNotice},
         {"1 000 ,5", kInvalidNotice},
-        {"inf", kInvalidNotice},     {"nan", kInvalidNotice},    {"0x10", kInvalidNotice},
-        {"1e39", kOverflowNotice},   {"-5e40", kOverflowNotice}, {"1e999999999999", kOverflowNotice},
+        {"inf", kInvalidNotice},
+        {"nan", kInvalidNotice},
+        {"0x10", kInvalidNotice},
+        {"1e39", kOverflowNotice},
+        {"-5e40", kOverflowNotice},
+        {"1e999999999999", kOverflowNotice},
     };
     for (const auto& c : cases) {
         RecordingUserInterface ui;
@@ -69,9 +92,9 @@ TEST(convert_integer16, rounds_a_half_to_even_and_refuses_what_is_no_integer) {
         bool ok;
         int value;
     } cases[] = {
-        {"6000", true, 6000},  {" 6000,4 ", true, 6000}, {"2.5", true, 2},     {"3.5", true, 4},
+        {"6000", true, 6000},  {" 6000,4 ", true, 6000}, {"2.5", true, 2},       {"3.5", true, 4},
         {"-2.5", true, -2},    {"0.5", true, 0},         {"32767", true, 32767}, {"-32768", true, -32768},
-        {"32767.5", false, 0}, {"40000", false, 0},      {"abc", false, 0},    {"", false, 0},
+        {"32767.5", false, 0}, {"40000", false, 0},      {"abc", false, 0},      {"", false, 0},
         {"1e99", false, 0},    {"12 m", false, 0},
     };
     for (const auto& c : cases) {
@@ -80,11 +103,10 @@ TEST(convert_integer16, rounds_a_half_to_even_and_refuses_what_is_no_integer) {
         EXPECT_EQ(r.value, c.value) << c.text;
     }
     EXPECT_EQ(ConvertInteger16("x", "Długość elementu").message,
-              (Message{"Pole „Długość elementu”: podany ciąg znaków nie tworzy liczby całkowitej",
-                       MessageIcon::Error, "UWAGA:"}));
-    EXPECT_EQ(ConvertInteger16("40000", "Rozstaw stężeń").message,
-              (Message{"Pole „Rozstaw stężeń”: liczba poza zakresem -32768..32767", MessageIcon::Error,
+              (Message{"Pole „Długość elementu”: podany ciąg znaków nie tworzy liczby całkowitej", MessageIcon::Error,
                        "UWAGA:"}));
+    EXPECT_EQ(ConvertInteger16("40000", "Rozstaw stężeń").message,
+              (Message{"Pole „Rozstaw stężeń”: liczba poza zakresem -32768..32767", MessageIcon::Error, "UWAGA:"}));
 }
 
 TEST(round_half_even, halves_go_to_the_even_neighbour) {
@@ -113,16 +135,35 @@ TEST(format_dot, patterns_round_to_the_last_shown_digit) {
         const char* pattern;
         const char* expected;
     } cases[] = {
-        {2.0f, "##0.0#", "2.0"},           {1.25f, "##0.0#", "1.25"},        {1.5f, "##0.0#", "1.5"},
-        {2.675f, "##0.00", "2.68"},        {0.125f, "##0.00", "0.13"},       {9.995f, "0.00", "10.00"},
-        {0.5f, "###.000", ".500"},         {0.0f, "###.000", ".000"},        {-1.5f, "###.000", "-1.500"},
-        {2.5f, "####0", "3"},              {150.0f, "####0", "150"},         {30.0f, "   ####0", "   30"},
-        {0.0f, "   #####0", "   0"},       {10.0f, "#0.0000", "10.0000"},    {1.0f, "0.000", "1.000"},
-        {55.0f, "##00.0", "55.0"},         {5.0f, "##00.0", "05.0"},         {2.0f, "##0.##", "2"},
-        {-12.5f, "####0.00", "-12.50"},    {-0.001f, "0.00", "0.00"},        {0.0f, "######", ""},
-        {1500.0f, "######", "1500"},       {123456.0f, "#0.0000", "123456.0000"},
-        {12345.678f, "##0.00", "12345.68"}, {-98765.0f, "##0", "-98765"},    {3.0f, "0.0 mm", "3.0 mm"},
-        {12.5f, ".00", "12.50"},           {-30.0f, "   ####0", "   -30"},    {-0.5f, "###.000", "-.500"},
+        {2.0f, "##0.0#", "2.0"},
+        {1.25f, "##0.0#", "1.25"},
+        {1.5f, "##0.0#", "1.5"},
+        {2.675f, "##0.00", "2.68"},
+        {0.125f, "##0.00", "0.13"},
+        {9.995f, "0.00", "10.00"},
+        {0.5f, "###.000", ".500"},
+        {0.0f, "###.000", ".000"},
+        {-1.5f, "###.000", "-1.500"},
+        {2.5f, "####0", "3"},
+        {150.0f, "####0", "150"},
+        {30.0f, "   ####0", "   30"},
+        {0.0f, "   #####0", "   0"},
+        {10.0f, "#0.0000", "10.0000"},
+        {1.0f, "0.000", "1.000"},
+        {55.0f, "##00.0", "55.0"},
+        {5.0f, "##00.0", "05.0"},
+        {2.0f, "##0.##", "2"},
+        {-12.5f, "####0.00", "-12.50"},
+        {-0.001f, "0.00", "0.00"},
+        {0.0f, "######", ""},
+        {1500.0f, "######", "1500"},
+        {123456.0f, "#0.0000", "123456.0000"},
+        {12345.678f, "##0.00", "12345.68"},
+        {-98765.0f, "##0", "-98765"},
+        {3.0f, "0.0 mm", "3.0 mm"},
+        {12.5f, ".00", "12.50"},
+        {-30.0f, "   ####0", "   -30"},
+        {-0.5f, "###.000", "-.500"},
         {-12.5f, ".00", "-12.50"},
     };
     for (const auto& c : cases)
@@ -135,14 +176,22 @@ TEST(format_dot, grouping_blanks_appear_only_between_digits) {
         const char* pattern;
         const char* expected;
     } cases[] = {
-        {1234567.0f, "# ### ###", "1 234 567"}, {12000.0f, "# ### ###", "12 000"},
-        {999.0f, "# ### ###", "999"},           {5.0f, "# ### ###", "5"},
-        {0.0f, "# ### ###", ""},                {40.0f, "# ### ###", "40"},
-        {1000.0f, "# ### ###", "1 000"},        {12345678.0f, "# ### ###", "12 345 678"},
-        {1234.5f, "### ##0.00", "1 234.50"},    {5.0f, "### ##0.00", "5.00"},
-        {0.0f, "### ##0.00", "0.00"},           {-1234.5f, "### ##0.00", "-1 234.50"},
-        {-5.0f, "# ### ###", "-5"},             {1234567.0f, "### ##0.00", "1 234 567.00"},
-        {12345678.0f, "### ##0.00", "12 345 678.00"}, {1e9f, "# ### ###", "1 000 000 000"},
+        {1234567.0f, "# ### ###", "1 234 567"},
+        {12000.0f, "# ### ###", "12 000"},
+        {999.0f, "# ### ###", "999"},
+        {5.0f, "# ### ###", "5"},
+        {0.0f, "# ### ###", ""},
+        {40.0f, "# ### ###", "40"},
+        {1000.0f, "# ### ###", "1 000"},
+        {12345678.0f, "# ### ###", "12 345 678"},
+        {1234.5f, "### ##0.00", "1 234.50"},
+        {5.0f, "### ##0.00", "5.00"},
+        {0.0f, "### ##0.00", "0.00"},
+        {-1234.5f, "### ##0.00", "-1 234.50"},
+        {-5.0f, "# ### ###", "-5"},
+        {1234567.0f, "### ##0.00", "1 234 567.00"},
+        {12345678.0f, "### ##0.00", "12 345 678.00"},
+        {1e9f, "# ### ###", "1 000 000 000"},
         {-1234567.0f, "### ##0", "-1 234 567"},
     };
     for (const auto& c : cases)
@@ -167,9 +216,9 @@ TEST(format_num, plain_print_rule) {
         Real value;
         const char* expected;
     } cases[] = {
-        {0.0f, " 0 "},       {6000.0f, " 6000 "}, {-3.0f, "-3 "},      {0.5f, " .5 "},
-        {-0.25f, "-.25 "},   {1.5f, " 1.5 "},     {0.1f, " .1 "},      {1234567.0f, " 1234567 "},
-        {1e8f, " 1E+08 "},   {2.3f, " 2.3 "},     {300.0f, " 300 "},   {1.0f / 3.0f, " .3333333 "},
+        {0.0f, " 0 "},     {6000.0f, " 6000 "}, {-3.0f, "-3 "},    {0.5f, " .5 "},
+        {-0.25f, "-.25 "}, {1.5f, " 1.5 "},     {0.1f, " .1 "},    {1234567.0f, " 1234567 "},
+        {1e8f, " 1E+08 "}, {2.3f, " 2.3 "},     {300.0f, " 300 "}, {1.0f / 3.0f, " .3333333 "},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNum(c.value), c.expected) << c.value;
 }

@@ -29,24 +29,64 @@ Message Warning(const std::string& text) { return {text, MessageIcon::Warning, "
 TEST(ReportTexts, shipped_files_give_every_used_line_a_text) {
     // The lines the report prints, by table.
     using namespace ReportText;
-    const int usedTitles[] = {TitleText::GrossSectionProperties, TitleText::MaterialSteel,
-                              TitleText::SchemeAndMemberData,    TitleText::Loads,
-                              TitleText::ChecksResults,          TitleText::LoadCase,
-                              TitleText::RoofAndSheeting};
-    const int usedTexts[] = {RollFormed, OtherwiseFormed, CrossSectionArea, SecondMomentOfArea, ProductMomentOfArea,
-                             WarpingConstant, TorsionConstant, ShearCentre, PrincipalRadiiOfGyration,
-                             BearingThroughFlange, FixedThroughWeb, NoLateralBraces, LocalBucklingAtFyb,
-                             LocalBucklingBelowFyb, InCompression, InTension, ChangedByUser, FewLoadCases,
-                             ManyLoadCases, ProgramTitle, Support, ActionsOnSupport, EdgePurlin, IntermediatePurlin,
-                             SheetingShearStiffness, FreeFlangeOnElasticFoundation, SheetingThickness,
-                             BendingAndSupportReaction, BendingMoments, FreeFlangeInCompression,
-                             MemberBucklingCheck, FreeFlangeBucklingCheck, CorrectedMoments, CheckOf,
-                             PressureTowardsRoof, SuctionAwayFromRoof, RoofSlope, RestrainedFlangeResistance,
-                             FreeFlangeResistance, SimplySupportedBeam, TwoSpanBeamSpan, ThreeSpanBeamEndSpan,
-                             ThreeSpanBeamMiddleSpan, LateralBracesInSpan, SheetingSecondMoment,
-                             FastenersInEveryRib, FastenersInEverySecondRib, RibHeightAndPurlinSpacing,
-                             LateralStiffnessCoefficient, LateralStiffnessCoefficients, FreeFlangeWithWebPart,
-                             Section, GravitySubscript, BearingWidth, BearingEndDistance};
+    const int usedTitles[] = {
+        TitleText::GrossSectionProperties, TitleText::MaterialSteel, TitleText::SchemeAndMemberData, TitleText::Loads,
+        TitleText::ChecksResults,          TitleText::LoadCase,      TitleText::RoofAndSheeting};
+    const int usedTexts[] = {RollFormed,
+                             OtherwiseFormed,
+                             CrossSectionArea,
+                             SecondMomentOfArea,
+                             ProductMomentOfArea,
+                             WarpingConstant,
+                             TorsionConstant,
+                             ShearCentre,
+                             PrincipalRadiiOfGyration,
+                             BearingThroughFlange,
+                             FixedThroughWeb,
+                             NoLateralBraces,
+                             LocalBucklingAtFyb,
+                             LocalBucklingBelowFyb,
+                             InCompression,
+                             InTension,
+                             ChangedByUser,
+                             FewLoadCases,
+                             ManyLoadCases,
+                             ProgramTitle,
+                             Support,
+                             ActionsOnSupport,
+                             EdgePurlin,
+                             IntermediatePurlin,
+                             SheetingShearStiffness,
+                             FreeFlangeOnElasticFoundation,
+                             SheetingThickness,
+                             BendingAndSupportReaction,
+                             BendingMoments,
+                             FreeFlangeInCompression,
+                             MemberBucklingCheck,
+                             FreeFlangeBucklingCheck,
+                             CorrectedMoments,
+                             CheckOf,
+                             PressureTowardsRoof,
+                             SuctionAwayFromRoof,
+                             RoofSlope,
+                             RestrainedFlangeResistance,
+                             FreeFlangeResistance,
+                             SimplySupportedBeam,
+                             TwoSpanBeamSpan,
+                             ThreeSpanBeamEndSpan,
+                             ThreeSpanBeamMiddleSpan,
+                             LateralBracesInSpan,
+                             SheetingSecondMoment,
+                             FastenersInEveryRib,
+                             FastenersInEverySecondRib,
+                             RibHeightAndPurlinSpacing,
+                             LateralStiffnessCoefficient,
+                             LateralStiffnessCoefficients,
+                             FreeFlangeWithWebPart,
+                             Section,
+                             GravitySubscript,
+                             BearingWidth,
+                             BearingEndDistance};
     for (int language : {LanguagePolish, LanguageEnglish}) {
         SCOPED_TRACE(LanguageFileName(language));
         RecordingUserInterface ui;
@@ -94,7 +134,7 @@ TEST(ReportTexts, language_changes_and_fallbacks) {
         int language;
         bool returns;
         int loadedAfter;
-        const char* titleAfter;        // titleTexts[1] afterwards
+        const char* titleAfter;          // titleTexts[1] afterwards
         std::optional<Message> message;  // what the user is told, if anything
     };
     const Step steps[] = {

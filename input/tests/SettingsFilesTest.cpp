@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "testing/RecordingUserInterface.h"
 #include "platform/TextFile.h"
+#include "testing/RecordingUserInterface.h"
 #include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -242,8 +242,8 @@ TEST(settings_files, empty_or_wrong_load_values_give_the_parser_notice_and_zero)
     EXPECT_NEAR(d.suctionLoad[2], 0.6f, kTolerance);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0], (Message{"Puste pole - Przyjęto wartość ZERO", MessageIcon::Warning, "UWAGA"}));
-    EXPECT_EQ(ui.messages[1], (Message{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO",
-                                       MessageIcon::Warning, "UWAGA!"}));
+    EXPECT_EQ(ui.messages[1],
+              (Message{"Podany ciąg znaków nie tworzy liczby\rPrzyjęto wartość ZERO", MessageIcon::Warning, "UWAGA!"}));
 }
 
 TEST(settings_files, damaged_km_cfg_is_named_by_line_and_leaves_the_design_alone) {
@@ -287,8 +287,9 @@ TEST(settings_files, damaged_km_cfg_is_named_by_line_and_leaves_the_design_alone
         EXPECT_NE(r.expected.find(c.expected), std::string::npos) << r.expected;
         EXPECT_EQ(r.message.icon, MessageIcon::Error);
         EXPECT_EQ(r.message.caption, "Ordu: Uwaga!");
-        EXPECT_EQ(r.message.text.rfind("Plik „Km.cfg” jest uszkodzony.\rWiersz " + std::to_string(c.failedLine) + ": ", 0),
-                  0u)
+        EXPECT_EQ(
+            r.message.text.rfind("Plik „Km.cfg” jest uszkodzony.\rWiersz " + std::to_string(c.failedLine) + ": ", 0),
+            0u)
             << r.message.text;
         EXPECT_TRUE(d == before);
     }

@@ -27,7 +27,8 @@ double ModuleInertia(double h, double top, double bottom, double pitch, double t
     const double web = std::sqrt(w * w + d * d);
     const double aTop = top * t, aBottom = bottom * t, aWeb = web * t;
     const double yc = (aTop * d + 2 * aWeb * d / 2) / (aTop + aBottom + 2 * aWeb);
-    return aTop * (d - yc) * (d - yc) + aBottom * yc * yc + 2 * (aWeb * d * d / 12 + aWeb * (d / 2 - yc) * (d / 2 - yc));
+    return aTop * (d - yc) * (d - yc) + aBottom * yc * yc +
+           2 * (aWeb * d * d / 12 + aWeb * (d / 2 - yc) * (d / 2 - yc));
 }
 
 Message CatalogueMessage(const std::string& text) { return {text, MessageIcon::Error, "Ordu: Katalog blach"}; }

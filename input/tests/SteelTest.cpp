@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/RecordingUserInterface.h"
-#include "platform/TextFile.h"
 #include "input/tests/AcceptTestDesign.h"
+#include "platform/TextFile.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 
@@ -99,8 +99,7 @@ TEST(user_steel_file, save_and_read_back_keep_name_with_comma_and_polish_letters
 }
 
 TEST(user_steel_file, delivered_file_holds_a_valid_steel) {
-    UserSteelFileReading reading =
-        ReadUserSteelFile(std::filesystem::path(ORDU_DATA_DIR) / kUserSteelFileName);
+    UserSteelFileReading reading = ReadUserSteelFile(std::filesystem::path(ORDU_DATA_DIR) / kUserSteelFileName);
     EXPECT_FALSE(reading.message);
     EXPECT_FALSE(reading.record.name.empty());
     EXPECT_GT(reading.record.fyb, 0);
@@ -110,7 +109,7 @@ TEST(user_steel_file, delivered_file_holds_a_valid_steel) {
 TEST(user_steel_file, missing_or_damaged_files_say_what_is_wrong) {
     struct Row {
         const char* label;
-        const char* bytes;  // nullptr: no file
+        const char* bytes;         // nullptr: no file
         const char* expectedText;  // after "Plik <path> jest uszkodzony: "
         const char* name;
         const char* fybText;
@@ -120,11 +119,9 @@ TEST(user_steel_file, missing_or_damaged_files_say_what_is_wrong) {
         {"empty file", "", "w wierszu 1 brak nazwy materiału", "", "", ""},
         {"name only", "Moja stal\r\n", "w wierszu 2 brak liczby fyb", "Moja stal", "", ""},
         {"fu missing", "Moja stal\r\n355\r\n", "w wierszu 3 brak liczby fu", "Moja stal", "355", ""},
-        {"fyb not a number", "Moja stal\r\nabc\r\n470\r\n", "w wierszu 2 brak liczby fyb",
-         "Moja stal", "", "470"},
+        {"fyb not a number", "Moja stal\r\nabc\r\n470\r\n", "w wierszu 2 brak liczby fyb", "Moja stal", "", "470"},
         {"fu with a comma", "Moja stal\r\n355\r\n470,5\r\n", nullptr, "Moja stal", "355", "470.5"},
-        {"binary garbage", "\x01\x02\xff\r\n\x81\x90\r\n", "w wierszu 2 brak liczby fyb",
-         "\x01\x02\xcb\x99", "", ""},
+        {"binary garbage", "\x01\x02\xff\r\n\x81\x90\r\n", "w wierszu 2 brak liczby fyb", "\x01\x02\xcb\x99", "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -134,10 +131,9 @@ TEST(user_steel_file, missing_or_damaged_files_say_what_is_wrong) {
         UserSteelFileReading reading = ReadUserSteelFile(file);
         if (row.expectedText) {
             ASSERT_TRUE(reading.message);
-            EXPECT_EQ(*reading.message,
-                      (Message{"Plik „" + file.string() + "” jest uszkodzony: " + row.expectedText +
-                                   ".\rProszę sprawdzić dane stali użytkownika.",
-                               MessageIcon::Warning, kUserSteelCaption}));
+            EXPECT_EQ(*reading.message, (Message{"Plik „" + file.string() + "” jest uszkodzony: " + row.expectedText +
+                                                     ".\rProszę sprawdzić dane stali użytkownika.",
+                                                 MessageIcon::Warning, kUserSteelCaption}));
         } else {
             EXPECT_FALSE(reading.message);
         }
@@ -154,8 +150,7 @@ TEST(user_steel_file, missing_or_damaged_files_say_what_is_wrong) {
     EXPECT_EQ(missing.message->caption, kUserSteelCaption);
     // The text file layer's own reason, then what to do about it.
     EXPECT_EQ(missing.message->text,
-              ReadCp1250Lines(folder.path() / kUserSteelFileName).error +
-                  "\rProszę wpisać dane stali użytkownika.");
+              ReadCp1250Lines(folder.path() / kUserSteelFileName).error + "\rProszę wpisać dane stali użytkownika.");
 }
 
 TEST(user_steel_file, a_name_code_page_1250_cannot_hold_leaves_the_file_untouched) {
@@ -210,12 +205,9 @@ TEST_F(user_steel_dialog, fyb_must_be_strictly_below_fu_and_above_zero) {
         const char* message;  // nullptr: none
     };
     const Row rows[] = {
-        {"355", "355", false, kFybBelowFuText},
-        {"355", "356", true, nullptr},
-        {"355,5", "356", true, nullptr},
-        {"400", "356", false, kFybBelowFuText},
-        {"0", "356", false, kFybPositiveText},
-        {"-10", "356", false, kFybPositiveText},
+        {"355", "355", false, kFybBelowFuText}, {"355", "356", true, nullptr},
+        {"355,5", "356", true, nullptr},        {"400", "356", false, kFybBelowFuText},
+        {"0", "356", false, kFybPositiveText},  {"-10", "356", false, kFybPositiveText},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.fyb) + " / " + row.fu);

@@ -10,8 +10,8 @@
 #include "input/LoadReading.h"
 #include "input/NumberText.h"
 #include "input/UserInterface.h"
-#include "platform/window/CentreOnScreen.h"
 #include "input/window/MainWindowPictures.h"
+#include "platform/window/CentreOnScreen.h"
 
 HeadersDialog::HeadersDialog(DesignInput& input, UserInterface& ui, const NumberLocale& locale, QWidget* parent)
     : QDialog(parent), input_(input), ui_(ui), separator_(locale.decimalSeparator) {

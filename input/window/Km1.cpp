@@ -20,10 +20,10 @@
 #include "input/Steel.h"
 #include "input/SteelTable.h"
 #include "input/UserInterface.h"
-#include "platform/window/CentreOnScreen.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/MainWindowPictures.h"
 #include "input/window/SheetCatalogueDialog.h"
+#include "platform/window/CentreOnScreen.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ QWidget* Row(QWidget* parent, QLabel* label, QWidget* box, const QString& unit) 
 }  // namespace
 
 Step LoadSettings(MainWindowSession& session, UserInterface& ui) {
-    const SettingsResult km = ReadKmCfg(session.workingFolder / kKmCfgName, session.design, ui, session.locale,
-                                        &session.extras);
+    const SettingsResult km =
+        ReadKmCfg(session.workingFolder / kKmCfgName, session.design, ui, session.locale, &session.extras);
     if (!km.ok) return Stop{km.message};
     const SettingsResult t2 = ReadT2Cfg(session.programFolder / kT2CfgName, session.design);
     if (!t2.ok) return Stop{t2.message};
@@ -194,7 +194,8 @@ QWidget* Km1::buildGeneralTab() {
     auto* language = new QGroupBox("Język wyników", tab);
     language->setObjectName("frmJezyk");
     auto* languageLayout = new QVBoxLayout(language);
-    const std::pair<int, const char*> languages[] = {{0, "Polski"}, {2, "Angielski"}, {3, "Francuski"}, {4, "Niemiecki"}};
+    const std::pair<int, const char*> languages[] = {
+        {0, "Polski"}, {2, "Angielski"}, {3, "Francuski"}, {4, "Niemiecki"}};
     for (const auto& [code, caption] : languages) {
         auto* button = option(Indexed("Jezyk", code), caption, language);
         languageLayout->addWidget(button);
@@ -211,7 +212,8 @@ QWidget* Km1::buildGeneralTab() {
     auto* stability = new QGroupBox("Stateczność miejscowa obliczana  z warunkiem", tab);
     stability->setObjectName("Stat_m");
     auto* stabilityLayout = new QVBoxLayout(stability);
-    stabilityLayout->addWidget(option("optBezp(0)", "σmax = fyb  (siły wewnętrzne wg teorii I lub II rzędu)", stability));
+    stabilityLayout->addWidget(
+        option("optBezp(0)", "σmax = fyb  (siły wewnętrzne wg teorii I lub II rzędu)", stability));
     stabilityLayout->addWidget(option("optBezp(1)", "σmax < fyb  (siły wewnętrzne wg teorii II rzędu)", stability));
     grid->addWidget(stability, 3, 2, 2, 1);
 
@@ -557,14 +559,16 @@ void Km1::showDesign() {
     allRadii_->setChecked(d.allRadiiEqual == 1);
     ChangeShape(d, shape_->currentIndex() + 1);
     showIntermediate_->setChecked(t.chkPokaz);
-    if (d.bracingCount >= 0 && d.bracingCount <= 3) options_.at(Indexed("optStezenia", d.bracingCount))->setChecked(true);
+    if (d.bracingCount >= 0 && d.bracingCount <= 3)
+        options_.at(Indexed("optStezenia", d.bracingCount))->setChecked(true);
     options_.at(d.formingK == 5 ? "optTechno(1)" : "optTechno(0)")->setChecked(true);
     steel_->setCurrentIndex(t.cmbStal);
     options_.at(d.supportType == 0 ? "optPodparcie(0)" : "optPodparcie(1)")->setChecked(true);
     checkSupport_->setChecked(t.chkSpraw_podp);
     options_.at(d.fastenerPattern == 1 ? "optFalda(1)" : "optFalda(0)")->setChecked(true);
     options_.at(d.purlinPosition == 1 ? "optSkrajne(1)" : "optSkrajne(0)")->setChecked(true);
-    if (d.sheetCatalogue >= 0 && d.sheetCatalogue <= 3) options_.at(Indexed("optKatalog", d.sheetCatalogue))->setChecked(true);
+    if (d.sheetCatalogue >= 0 && d.sheetCatalogue <= 3)
+        options_.at(Indexed("optKatalog", d.sheetCatalogue))->setChecked(true);
     if (d.staticScheme % 100 == 0 && d.staticScheme >= 100 && d.staticScheme <= 400)
         options_.at(Indexed("optSchemat", d.staticScheme / 100 - 1))->setChecked(true);
     for (int k = 0; k < 3; ++k) {
@@ -598,8 +602,8 @@ void Km1::applyLayout() {
 
     sectionPicture_->setPixmap(
         SectionPicture(d.shapeCode, layout.sectionList == SectionPictureList::EqualRadii, kSectionPictureSize));
-    supportPicture_->setPixmap(SupportPicture(layout.supportPicture, layout.supportList == SupportPictureList::Flange,
-                                              kSupportPictureSize));
+    supportPicture_->setPixmap(
+        SupportPicture(layout.supportPicture, layout.supportList == SupportPictureList::Flange, kSupportPictureSize));
     loadPicture_->setPixmap(LoadPicture(layout.loadPicture, kLoadPictureSize));
     signPicture_->setPixmap(SignPicture(layout.signPicture, kSignPictureSize));
     computeButton_->setEnabled(compute_.enabled());

@@ -31,7 +31,7 @@ struct MainWindowSession {
     std::filesystem::path workingFolder;  // Km.cfg, language files
     NumberLocale locale;                  // the decimal separator the boxes show
     DesignInput design;
-    KmCfgExtras extras;                   // line 28 of Km.cfg, rewritten as read until a computation
+    KmCfgExtras extras;  // line 28 of Km.cfg, rewritten as read until a computation
     ReportTextTables reportTexts;
 };
 
@@ -70,8 +70,7 @@ struct MainWindowCommands {
 inline constexpr const char* kMainWindowCaption = "Cienkościenne (Ordu)";
 inline constexpr const char* kBrochurePath = "Opis/BroszuraOrdu.pdf";
 inline constexpr const char* kNoBrochureText = "Nie znaleziono broszury programu:\n";
-inline constexpr const char* kSettingsNotSavedQuestion =
-    "Ustawienia nie zostały zapisane.\nZakończyć program mimo to?";
+inline constexpr const char* kSettingsNotSavedQuestion = "Ustawienia nie zostały zapisane.\nZakończyć program mimo to?";
 inline constexpr const char* kHeaderCharactersText =
     "Niektórych znaków nagłówków nie można zapisać w pliku Km.cfg; zapisano je jako \"?\".";
 inline constexpr const char* kSettingsCaption = "Ordu: Uwaga!";

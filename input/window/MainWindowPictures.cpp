@@ -18,11 +18,14 @@ QPixmap SectionPicture(ShapeCode shapeCode, bool equalRadii, QSize size) {
 }
 
 QPixmap SupportPicture(int image, bool throughFlange, QSize size) {
-    return PicturePixmap(SupportDrawing(SketchShapeOf(ShapeOfNumber(static_cast<std::int16_t>(image + 4))), throughFlange, SizeOf(size)), size);
+    return PicturePixmap(
+        SupportDrawing(SketchShapeOf(ShapeOfNumber(static_cast<std::int16_t>(image + 4))), throughFlange, SizeOf(size)),
+        size);
 }
 
 QPixmap LoadPicture(int image, QSize size) {
-    const ShapeCode shapeCode = image == 1 ? ShapeCode::LippedZ : (image == 3 ? ShapeCode::Sigma : ShapeCode::LippedChannel);
+    const ShapeCode shapeCode =
+        image == 1 ? ShapeCode::LippedZ : (image == 3 ? ShapeCode::Sigma : ShapeCode::LippedChannel);
     return PicturePixmap(LoadDirectionsDrawing(SketchShapeOf(shapeCode), SizeOf(size)), size);
 }
 

@@ -32,8 +32,7 @@ QString CaptionOf(const std::string& caption) {
 }  // namespace
 
 void QtUserInterface::showMessage(const Message& message) {
-    QMessageBox box(IconOf(message.icon), CaptionOf(message.caption), TextOf(message.text), QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(IconOf(message.icon), CaptionOf(message.caption), TextOf(message.text), QMessageBox::Ok, parent_);
     box.exec();
 }
 

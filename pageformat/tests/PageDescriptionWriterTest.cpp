@@ -59,7 +59,8 @@ TEST(page_description_writer, saved_file_is_code_page_1250_with_crlf) {
     std::filesystem::remove(file);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->lines().size(), 2u);
-    EXPECT_EQ(read->lines()[1], "\x8C" "cianka \xBF\xF3\xB3ta");
+    EXPECT_EQ(read->lines()[1], "\x8C"
+                                "cianka \xBF\xF3\xB3ta");
 }
 
 TEST(page_description, lines_split_on_any_line_end_and_step_back) {

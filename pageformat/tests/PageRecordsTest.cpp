@@ -50,7 +50,7 @@ TEST(page_records, text_record_relative_positions_switches_and_face_name) {
     EXPECT_FALSE(r->hx);
     EXPECT_FALSE(r->weight);
     EXPECT_TRUE(r->italic);
-    EXPECT_TRUE(r->underline);   // anything but blank or "0" is on
+    EXPECT_TRUE(r->underline);  // anything but blank or "0" is on
     EXPECT_FALSE(r->strikeOut);
     EXPECT_EQ(r->face, FaceChoice::Name);
     EXPECT_EQ(r->faceName, "TimesNewRomanCE");  // the comma form drops blanks

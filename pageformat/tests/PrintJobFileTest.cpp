@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLineCase{"blank_seven_values", "1 1.2 0.3 0.8 4 90 1", {1, 1.2f, 0.3f, 0.8f, 4, 90, 1}},
         FirstLineCase{"blank_five_values_get_supplied_ones", "3 0.9 0.4 0.5 6", {3, 0.9f, 0.4f, 0.5f, 6, -1, -2}},
         FirstLineCase{"blank_negative_counter_becomes_one", "1 1.2 0.3 0.8 -4 90 1", {1, 1.2f, 0.3f, 0.8f, 1, 90, 1}},
-        FirstLineCase{"blank_unreadable_value_defaults_all_but_mode", "-2 1.2 x 0.8 4 90 1",
-                      {-2, 1.0f, 0.5f, 1.0f, 1, -2, 0}}),
+        FirstLineCase{
+            "blank_unreadable_value_defaults_all_but_mode", "-2 1.2 x 0.8 4 90 1", {-2, 1.0f, 0.5f, 1.0f, 1, -2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(job_first_line, mode_that_does_not_read_fails_in_blank_form) {

@@ -7,9 +7,8 @@
 TEST(cp1250, polish_letters_go_both_ways) {
     const std::string utf8 = "Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ „x” – €";
     const std::string bytes = Utf8ToCp1250(utf8);
-    EXPECT_EQ(bytes,
-              "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1 "
-              "\x84x\x94 \x96 \x80");
+    EXPECT_EQ(bytes, "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1 "
+                     "\x84x\x94 \x96 \x80");
     EXPECT_EQ(Cp1250ToUtf8(bytes), utf8);
 }
 
@@ -28,12 +27,12 @@ TEST(cp1250, what_the_code_page_cannot_hold_becomes_a_question_mark) {
         const char* utf8;
         const char* expected;
     } cases[] = {
-        {"α=5", "?=5"},             // Greek letter
-        {"a\xC3", "a?"},            // truncated sequence
-        {"\xFF\xFE", "??"},         // not UTF-8 at all
-        {"\xC0\xAF", "?"},          // over-long encoding of a slash
-        {"\xED\xA0\x80", "?"},      // surrogate
-        {"😀", "?"},               // outside the basic plane
+        {"α=5", "?=5"},         // Greek letter
+        {"a\xC3", "a?"},        // truncated sequence
+        {"\xFF\xFE", "??"},     // not UTF-8 at all
+        {"\xC0\xAF", "?"},      // over-long encoding of a slash
+        {"\xED\xA0\x80", "?"},  // surrogate
+        {"😀", "?"},             // outside the basic plane
     };
     for (const auto& c : cases) {
         bool lossless = true;

@@ -58,13 +58,17 @@ TEST(Process, a_program_that_cannot_start_is_reported_not_waited_for) {
         ProcessStart start;
         std::string error;
     } rows[] = {
-        {"missing program", {missing, {"W_KK.txt"}, {}},
+        {"missing program",
+         {missing, {"W_KK.txt"}, {}},
          "Nie można uruchomić programu " + missing.string() + ": nie ma takiego pliku lub folderu"},
-        {"not in PATH", {"no-such-program-ordu", {}, {}},
+        {"not in PATH",
+         {"no-such-program-ordu", {}, {}},
          "Nie można uruchomić programu no-such-program-ordu: nie ma takiego pliku lub folderu"},
-        {"not executable", {notExecutable, {}, {}},
+        {"not executable",
+         {notExecutable, {}, {}},
          "Nie można uruchomić programu " + notExecutable.string() + ": brak uprawnień"},
-        {"missing working folder", {"true", {}, scratch / "nowhere"},
+        {"missing working folder",
+         {"true", {}, scratch / "nowhere"},
          "Nie można uruchomić programu true: brak folderu roboczego " + (scratch / "nowhere").string()},
         {"no program named", {"", {}, {}}, "Nie podano programu do uruchomienia."},
     };

@@ -153,8 +153,9 @@ TEST(ProgramFolder, a_file_that_cannot_be_seeded_is_reported) {
     request.shippedData = shipped;
     ProgramFolders folders = ResolveProgramFolders(request);
     EXPECT_FALSE(folders.ok);
-    EXPECT_EQ(folders.error.rfind("Nie można skopiować pliku Opis/a.pdf do folderu programu:\n" + home.string() + "\n", 0),
-              0u)
+    EXPECT_EQ(
+        folders.error.rfind("Nie można skopiować pliku Opis/a.pdf do folderu programu:\n" + home.string() + "\n", 0),
+        0u)
         << folders.error;
     EXPECT_EQ(ScratchFolder::read(home / "Kmgb.txt"), "texts") << "the other files are still seeded";
 }

@@ -14,7 +14,8 @@ TEST(text_file, writes_cp1250_with_crlf_and_reads_it_back) {
     const std::vector<std::string> lines = {"Hala magazynowa", "Płatew dachowa P1", "", " 1 "};
     const TextFileResult written = WriteCp1250LinesAtomic(file, lines);
     ASSERT_TRUE(written.ok) << written.error;
-    EXPECT_EQ(ScratchFolder::read(file), "Hala magazynowa\r\nP\xB3" "atew dachowa P1\r\n\r\n 1 \r\n");
+    EXPECT_EQ(ScratchFolder::read(file), "Hala magazynowa\r\nP\xB3"
+                                         "atew dachowa P1\r\n\r\n 1 \r\n");
     const TextFileLines read = ReadCp1250Lines(file);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.lines, lines);
@@ -45,7 +46,8 @@ TEST(text_file, accepts_every_line_end_and_a_missing_last_one) {
 TEST(text_file, a_file_saved_as_utf8_with_its_mark_is_read_as_utf8) {
     ScratchFolder folder;
     const auto file = folder / "Km.cfg";
-    ScratchFolder::write(file, "\xEF\xBB\xBFP\xC5\x82" "atew\r\nz\xFF\r\n");
+    ScratchFolder::write(file, "\xEF\xBB\xBFP\xC5\x82"
+                               "atew\r\nz\xFF\r\n");
     const TextFileLines read = ReadCp1250Lines(file);
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.lines, (std::vector<std::string>{"Płatew", "z\xEF\xBF\xBD"}));

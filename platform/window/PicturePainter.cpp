@@ -58,10 +58,8 @@ Qt::PenJoinStyle ToQt(Join j) {
 QPen ToQt(const Pen& pen) { return QPen(ToQt(pen.colour), pen.width, ToQt(pen.stroke), ToQt(pen.cap), ToQt(pen.join)); }
 
 void SetFill(QPainter& p, const std::optional<Colour>& fill) {
-    if (fill)
-        p.setBrush(ToQt(*fill));
-    else
-        p.setBrush(Qt::NoBrush);
+    if (fill) p.setBrush(ToQt(*fill));
+    else p.setBrush(Qt::NoBrush);
 }
 
 // The Qt font of a picture font; an empty family keeps `base`'s.
@@ -99,10 +97,8 @@ struct ItemPainter {
         if (l.points.size() < 2) return;
         p.setPen(ToQt(l.pen));
         p.setBrush(Qt::NoBrush);
-        if (l.bendRadius > 0)
-            p.drawPath(BentPath(l.points, l.bendRadius));
-        else
-            p.drawPolyline(ToQt(l.points));
+        if (l.bendRadius > 0) p.drawPath(BentPath(l.points, l.bendRadius));
+        else p.drawPolyline(ToQt(l.points));
     }
     void operator()(const Polygon& g) const {
         p.setPen(ToQt(g.pen));
@@ -150,9 +146,7 @@ struct ItemPainter {
                            Qt::white);
             p.drawText(ToQt(t.box), Qt::AlignCenter, text);
             break;
-        case Anchor::TopLeft:
-            p.drawText(ToQt(t.box), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-            break;
+        case Anchor::TopLeft: p.drawText(ToQt(t.box), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text); break;
         case Anchor::Baseline: {
             QPointF at = ToQt(t.at);
             if (t.ascentDrop != 0) at.ry() += QFontMetrics(font).ascent() * t.ascentDrop;

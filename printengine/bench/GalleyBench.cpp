@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pageformat/PageDescription.h"
-#include "printengine/bench/Galley.h"
 #include "printengine/PageInterpreter.h"
+#include "printengine/bench/Galley.h"
 #include "testing/RecordingTestDevice.h"
 
 namespace {

@@ -8,50 +8,50 @@
 namespace {
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  return static_cast<bool>(out);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 }  // namespace
 
 folior::DeviceMetrics ReferenceMetrics() {
-  folior::DeviceMetrics m;
-  m.physicalOffsetX = ReferenceDevice::kPhysicalOffsetX;
-  m.physicalOffsetY = ReferenceDevice::kPhysicalOffsetY;
-  m.horzSizeMm = ReferenceDevice::kWidthMillimetres;
-  m.vertSizeMm = ReferenceDevice::kHeightMillimetres;
-  m.horzRes = ReferenceDevice::kWidthPixels;
-  m.vertRes = ReferenceDevice::kHeightPixels;
-  m.logPixelsX = ReferenceDevice::kPixelsPerInch;
-  m.logPixelsY = ReferenceDevice::kPixelsPerInch;
-  m.numColors = ReferenceDevice::kNumColours;
-  return m;
+    folior::DeviceMetrics m;
+    m.physicalOffsetX = ReferenceDevice::kPhysicalOffsetX;
+    m.physicalOffsetY = ReferenceDevice::kPhysicalOffsetY;
+    m.horzSizeMm = ReferenceDevice::kWidthMillimetres;
+    m.vertSizeMm = ReferenceDevice::kHeightMillimetres;
+    m.horzRes = ReferenceDevice::kWidthPixels;
+    m.vertRes = ReferenceDevice::kHeightPixels;
+    m.logPixelsX = ReferenceDevice::kPixelsPerInch;
+    m.logPixelsY = ReferenceDevice::kPixelsPerInch;
+    m.numColors = ReferenceDevice::kNumColours;
+    return m;
 }
 
 folior::DeviceMetrics PreviewScreenMetrics() {
-  folior::DeviceMetrics m = ReferenceMetrics();
-  m.horzRes = kPreviewScreenWidthPixels;
-  m.vertRes = kPreviewScreenHeightPixels;
-  m.horzSizeMm = kPreviewScreenWidthMillimetres;
-  m.vertSizeMm = kPreviewScreenHeightMillimetres;
-  return m;
+    folior::DeviceMetrics m = ReferenceMetrics();
+    m.horzRes = kPreviewScreenWidthPixels;
+    m.vertRes = kPreviewScreenHeightPixels;
+    m.horzSizeMm = kPreviewScreenWidthMillimetres;
+    m.vertSizeMm = kPreviewScreenHeightMillimetres;
+    return m;
 }
 
 MetafileFileDevice::MetafileFileDevice(std::string firstPageName) : firstPageName_(std::move(firstPageName)) {}
 
 int MetafileFileDevice::openOutput(folior::DeviceMetrics& metrics) {
-  // Made now so that a folder that cannot take the file fails the job before anything is drawn.
-  std::ofstream probe(firstPageName_, std::ios::binary | std::ios::trunc);
-  if (firstPageName_.empty() || !probe) return -2;
-  metrics = ReferenceMetrics();
-  return 1;
+    // Made now so that a folder that cannot take the file fails the job before anything is drawn.
+    std::ofstream probe(firstPageName_, std::ios::binary | std::ios::trunc);
+    if (firstPageName_.empty() || !probe) return -2;
+    metrics = ReferenceMetrics();
+    return 1;
 }
 
 bool MetafileFileDevice::deliverPage(std::vector<std::uint8_t>&& metafile, bool) {
-  return WriteFile(MetafilePageName(firstPageName_, pageIndex_++), metafile);
+    return WriteFile(MetafilePageName(firstPageName_, pageIndex_++), metafile);
 }
 
 bool MetafileFileDevice::endDocument(bool complete) { return complete; }
@@ -60,17 +60,17 @@ ClipboardDevice::ClipboardDevice() : store_(ClipboardStore::forCurrentUser()) {}
 ClipboardDevice::ClipboardDevice(ClipboardStore store) : store_(std::move(store)) {}
 
 int ClipboardDevice::openOutput(folior::DeviceMetrics& metrics) {
-  if (!store_) return -2;
-  metrics = PreviewScreenMetrics();
-  return 1;
+    if (!store_) return -2;
+    metrics = PreviewScreenMetrics();
+    return 1;
 }
 
 bool ClipboardDevice::deliverPage(std::vector<std::uint8_t>&& metafile, bool) {
-  picture_ = std::move(metafile);
-  return true;
+    picture_ = std::move(metafile);
+    return true;
 }
 
 bool ClipboardDevice::endDocument(bool complete) {
-  if (!complete || !store_) return false;
-  return store_->putMetafile(picture_);
+    if (!complete || !store_) return false;
+    return store_->putMetafile(picture_);
 }

@@ -12,16 +12,16 @@
 // file cannot be created.
 class MetafileFileDevice : public RecordingDevice {
 public:
-  explicit MetafileFileDevice(std::string firstPageName);
+    explicit MetafileFileDevice(std::string firstPageName);
 
 protected:
-  int openOutput(folior::DeviceMetrics& metrics) override;
-  bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
-  bool endDocument(bool complete) override;
+    int openOutput(folior::DeviceMetrics& metrics) override;
+    bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
+    bool endDocument(bool complete) override;
 
 private:
-  std::string firstPageName_;
-  int pageIndex_ = 0;
+    std::string firstPageName_;
+    int pageIndex_ = 0;
 };
 
 // The preview: one tall metafile of the whole report, recorded against the
@@ -30,18 +30,18 @@ private:
 // It never changes page. open() fails with -2 when there is no store.
 class ClipboardDevice : public RecordingDevice {
 public:
-  ClipboardDevice();  // the current user's store
-  explicit ClipboardDevice(ClipboardStore store);
+    ClipboardDevice();  // the current user's store
+    explicit ClipboardDevice(ClipboardStore store);
 
 protected:
-  int openOutput(folior::DeviceMetrics& metrics) override;
-  bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
-  bool endDocument(bool complete) override;
-  bool changesPages() const override { return false; }
+    int openOutput(folior::DeviceMetrics& metrics) override;
+    bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
+    bool endDocument(bool complete) override;
+    bool changesPages() const override { return false; }
 
 private:
-  std::optional<ClipboardStore> store_;
-  std::vector<std::uint8_t> picture_;
+    std::optional<ClipboardStore> store_;
+    std::vector<std::uint8_t> picture_;
 };
 
 // The metrics of the metafile files: the A4 content area

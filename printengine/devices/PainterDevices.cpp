@@ -16,60 +16,60 @@
 namespace {
 
 QPageLayout::Orientation OrientationOf(int orientation) {
-  return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // The job's duplex values are the system's: 1 one-sided, 2 turned on the
 // long edge, 3 on the short edge.
 QPrinter::DuplexMode DuplexOf(int duplexMode) {
-  if (duplexMode == 2) return QPrinter::DuplexLongSide;
-  if (duplexMode == 3) return QPrinter::DuplexShortSide;
-  return QPrinter::DuplexNone;
+    if (duplexMode == 2) return QPrinter::DuplexLongSide;
+    if (duplexMode == 3) return QPrinter::DuplexShortSide;
+    return QPrinter::DuplexNone;
 }
 
 // What a printer context tells about itself, from the page layout: the
 // markable area and where it sits on the sheet.
 folior::DeviceMetrics MetricsOf(const QPageLayout& layout, int resolution, bool monochrome) {
-  const QRect full = layout.fullRectPixels(resolution);
-  const QRect paint = layout.paintRectPixels(resolution);
-  folior::DeviceMetrics m;
-  m.physicalOffsetX = paint.left() - full.left();
-  m.physicalOffsetY = paint.top() - full.top();
-  m.horzRes = paint.width();
-  m.vertRes = paint.height();
-  m.horzSizeMm = static_cast<int>(std::lround(paint.width() * 25.4 / resolution));
-  m.vertSizeMm = static_cast<int>(std::lround(paint.height() * 25.4 / resolution));
-  m.logPixelsX = resolution;
-  m.logPixelsY = resolution;
-  m.numColors = monochrome ? 2 : -1;
-  return m;
+    const QRect full = layout.fullRectPixels(resolution);
+    const QRect paint = layout.paintRectPixels(resolution);
+    folior::DeviceMetrics m;
+    m.physicalOffsetX = paint.left() - full.left();
+    m.physicalOffsetY = paint.top() - full.top();
+    m.horzRes = paint.width();
+    m.vertRes = paint.height();
+    m.horzSizeMm = static_cast<int>(std::lround(paint.width() * 25.4 / resolution));
+    m.vertSizeMm = static_cast<int>(std::lround(paint.height() * 25.4 / resolution));
+    m.logPixelsX = resolution;
+    m.logPixelsY = resolution;
+    m.numColors = monochrome ? 2 : -1;
+    return m;
 }
 
 }  // namespace
 
 PagedPainterDevice::PagedPainterDevice() = default;
 PagedPainterDevice::~PagedPainterDevice() {
-  if (painter_ && painter_->isActive()) painter_->end();
+    if (painter_ && painter_->isActive()) painter_->end();
 }
 
 int PagedPainterDevice::beginDocument() {
-  painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(surface())) return -1;
-  painter_->setRenderHint(QPainter::Antialiasing, true);
-  painter_->setRenderHint(QPainter::TextAntialiasing, true);
-  return 1;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(surface())) return -1;
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    return 1;
 }
 
 bool PagedPainterDevice::deliverPage(std::vector<std::uint8_t>&& metafile, bool last) {
-  if (!painter_ || !painter_->isActive()) return false;
-  const bool played = EmfPlayer::play(metafile, *painter_);
-  if (!last && !surface()->newPage()) return false;
-  return played;
+    if (!painter_ || !painter_->isActive()) return false;
+    const bool played = EmfPlayer::play(metafile, *painter_);
+    if (!last && !surface()->newPage()) return false;
+    return played;
 }
 
 bool PagedPainterDevice::endDocument(bool complete) {
-  if (!painter_ || !painter_->isActive()) return false;
-  return painter_->end() && complete;
+    if (!painter_ || !painter_->isActive()) return false;
+    return painter_->end() && complete;
 }
 
 PrinterDevice::PrinterDevice(bool noDialog, int orientation, int duplexMode, std::string documentName)
@@ -77,35 +77,35 @@ PrinterDevice::PrinterDevice(bool noDialog, int orientation, int duplexMode, std
 PrinterDevice::~PrinterDevice() = default;
 
 int PrinterDevice::openOutput(folior::DeviceMetrics& metrics) {
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (noDialog_) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull() || defaultPrinter.printerName().isEmpty()) return -6;
-    printer_->setPrinterName(defaultPrinter.printerName());
-    if (!printer_->isValid()) return -6;
-    printer_->setPageOrientation(OrientationOf(orientation_));
-    if (duplexMode_ > 0 && defaultPrinter.supportedDuplexModes().size() > 1)
-      printer_->setDuplex(DuplexOf(duplexMode_));
-  } else {
-    printer_->setPageOrientation(OrientationOf(orientation_));
-    printer_->setFromTo(1, 1);
-    QPrintDialog dialog(printer_.get());
-    dialog.setMinMax(1, 1);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted) return 0;
-    if (!printer_->isValid()) return -2;
-  }
-  metrics = MetricsOf(printer_->pageLayout(), printer_->resolution(), printer_->colorMode() == QPrinter::GrayScale);
-  return 1;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (noDialog_) {
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (defaultPrinter.isNull() || defaultPrinter.printerName().isEmpty()) return -6;
+        printer_->setPrinterName(defaultPrinter.printerName());
+        if (!printer_->isValid()) return -6;
+        printer_->setPageOrientation(OrientationOf(orientation_));
+        if (duplexMode_ > 0 && defaultPrinter.supportedDuplexModes().size() > 1)
+            printer_->setDuplex(DuplexOf(duplexMode_));
+    } else {
+        printer_->setPageOrientation(OrientationOf(orientation_));
+        printer_->setFromTo(1, 1);
+        QPrintDialog dialog(printer_.get());
+        dialog.setMinMax(1, 1);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        if (dialog.exec() != QDialog::Accepted) return 0;
+        if (!printer_->isValid()) return -2;
+    }
+    metrics = MetricsOf(printer_->pageLayout(), printer_->resolution(), printer_->colorMode() == QPrinter::GrayScale);
+    return 1;
 }
 
 QPagedPaintDevice* PrinterDevice::surface() { return printer_.get(); }
 
 int PrinterDevice::beginDocument() {
-  printer_->setDocName(QString::fromStdString(documentName_));
-  return PagedPainterDevice::beginDocument();
+    printer_->setDocName(QString::fromStdString(documentName_));
+    return PagedPainterDevice::beginDocument();
 }
 
 PdfDevice::PdfDevice(std::string path, int orientation, std::string documentName)
@@ -113,19 +113,19 @@ PdfDevice::PdfDevice(std::string path, int orientation, std::string documentName
 PdfDevice::~PdfDevice() = default;
 
 int PdfDevice::openOutput(folior::DeviceMetrics& metrics) {
-  const QString path = QString::fromStdString(path_);
-  {
-    QFile probe(path);
-    if (path.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -2;
-  }
-  writer_ = std::make_unique<QPdfWriter>(path);
-  writer_->setResolution(kResolution);
-  writer_->setTitle(QString::fromStdString(documentName_));
-  writer_->setCreator(QStringLiteral("Folior"));
-  const QPageLayout layout(QPageSize(QPageSize::A4), OrientationOf(orientation_), QMarginsF(0, 0, 0, 0));
-  writer_->setPageLayout(layout);
-  metrics = MetricsOf(writer_->pageLayout(), kResolution, false);
-  return 1;
+    const QString path = QString::fromStdString(path_);
+    {
+        QFile probe(path);
+        if (path.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -2;
+    }
+    writer_ = std::make_unique<QPdfWriter>(path);
+    writer_->setResolution(kResolution);
+    writer_->setTitle(QString::fromStdString(documentName_));
+    writer_->setCreator(QStringLiteral("Folior"));
+    const QPageLayout layout(QPageSize(QPageSize::A4), OrientationOf(orientation_), QMarginsF(0, 0, 0, 0));
+    writer_->setPageLayout(layout);
+    metrics = MetricsOf(writer_->pageLayout(), kResolution, false);
+    return 1;
 }
 
 QPagedPaintDevice* PdfDevice::surface() { return writer_.get(); }

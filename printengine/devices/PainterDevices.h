@@ -15,18 +15,18 @@ class QPrinter;
 // a metafile page holds.
 class PagedPainterDevice : public RecordingDevice {
 public:
-  ~PagedPainterDevice() override;
+    ~PagedPainterDevice() override;
 
 protected:
-  PagedPainterDevice();
-  // The surface; valid from a successful openOutput on.
-  virtual QPagedPaintDevice* surface() = 0;
-  int beginDocument() override;
-  bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
-  bool endDocument(bool complete) override;
+    PagedPainterDevice();
+    // The surface; valid from a successful openOutput on.
+    virtual QPagedPaintDevice* surface() = 0;
+    int beginDocument() override;
+    bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
+    bool endDocument(bool complete) override;
 
 private:
-  std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 // The printer: the system print dialog (orientation preset, the user's choice
@@ -34,37 +34,37 @@ private:
 // none) in the orientation asked for.
 class PrinterDevice : public PagedPainterDevice {
 public:
-  PrinterDevice(bool noDialog, int orientation, int duplexMode, std::string documentName);
-  ~PrinterDevice() override;
+    PrinterDevice(bool noDialog, int orientation, int duplexMode, std::string documentName);
+    ~PrinterDevice() override;
 
 protected:
-  int openOutput(folior::DeviceMetrics& metrics) override;
-  QPagedPaintDevice* surface() override;
-  int beginDocument() override;
+    int openOutput(folior::DeviceMetrics& metrics) override;
+    QPagedPaintDevice* surface() override;
+    int beginDocument() override;
 
 private:
-  bool noDialog_;
-  int orientation_;
-  int duplexMode_;
-  std::string documentName_;
-  std::unique_ptr<QPrinter> printer_;
+    bool noDialog_;
+    int orientation_;
+    int duplexMode_;
+    std::string documentName_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // The printer path into a PDF file: A4 portrait (landscape when asked),
 // 600 pixels per inch, the whole sheet markable (the job's margins apply).
 class PdfDevice : public PagedPainterDevice {
 public:
-  static constexpr int kResolution = 600;
-  PdfDevice(std::string path, int orientation, std::string documentName);
-  ~PdfDevice() override;
+    static constexpr int kResolution = 600;
+    PdfDevice(std::string path, int orientation, std::string documentName);
+    ~PdfDevice() override;
 
 protected:
-  int openOutput(folior::DeviceMetrics& metrics) override;
-  QPagedPaintDevice* surface() override;
+    int openOutput(folior::DeviceMetrics& metrics) override;
+    QPagedPaintDevice* surface() override;
 
 private:
-  std::string path_;
-  int orientation_;
-  std::string documentName_;
-  std::unique_ptr<QPdfWriter> writer_;
+    std::string path_;
+    int orientation_;
+    std::string documentName_;
+    std::unique_ptr<QPdfWriter> writer_;
 };

@@ -8,37 +8,34 @@
 #include <QMessageBox>
 
 std::unique_ptr<folior::Device> QtDeviceFactory::create(const folior::OutputRequest& request) {
-  switch (request.kind) {
-    case folior::OutputKind::MetafileFiles:
-      return std::make_unique<MetafileFileDevice>(request.outputName);
-    case folior::OutputKind::Clipboard:
-      return std::make_unique<ClipboardDevice>();
+    switch (request.kind) {
+    case folior::OutputKind::MetafileFiles: return std::make_unique<MetafileFileDevice>(request.outputName);
+    case folior::OutputKind::Clipboard: return std::make_unique<ClipboardDevice>();
     case folior::OutputKind::Pdf:
-      return std::make_unique<PdfDevice>(request.outputName, request.orientation, request.documentName);
-    case folior::OutputKind::Printer:
-      break;
-  }
-  return std::make_unique<PrinterDevice>(request.noDialog, request.orientation, request.duplexMode,
-                                         request.documentName);
+        return std::make_unique<PdfDevice>(request.outputName, request.orientation, request.documentName);
+    case folior::OutputKind::Printer: break;
+    }
+    return std::make_unique<PrinterDevice>(request.noDialog, request.orientation, request.duplexMode,
+                                           request.documentName);
 }
 
 std::optional<std::string> QtDeviceFactory::askSaveFileName(const std::string& initialName) {
-  QFileDialog dialog(nullptr, QStringLiteral("DRUKUJ"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("Emf Files (*.emf)"), QStringLiteral("All  Files (*.*)")});
-  dialog.selectNameFilter(QStringLiteral("Emf Files (*.emf)"));
-  dialog.setDefaultSuffix(QStringLiteral("emf"));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-  dialog.setOption(QFileDialog::ReadOnly, false);
-  // The name field starts empty; the suggestion only picks the folder.
-  if (!initialName.empty()) dialog.setDirectory(QFileInfo(QString::fromStdString(initialName)).absolutePath());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+    QFileDialog dialog(nullptr, QStringLiteral("DRUKUJ"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Emf Files (*.emf)"), QStringLiteral("All  Files (*.*)")});
+    dialog.selectNameFilter(QStringLiteral("Emf Files (*.emf)"));
+    dialog.setDefaultSuffix(QStringLiteral("emf"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    // The name field starts empty; the suggestion only picks the folder.
+    if (!initialName.empty()) dialog.setDirectory(QFileInfo(QString::fromStdString(initialName)).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
 }
 
 void QtDeviceFactory::showMessage(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok);
-  box.exec();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.exec();
 }

@@ -6,7 +6,7 @@
 // and the message box. Needs a QApplication (the dialogs are widgets).
 class QtDeviceFactory : public folior::DeviceFactory {
 public:
-  std::unique_ptr<folior::Device> create(const folior::OutputRequest& request) override;
-  std::optional<std::string> askSaveFileName(const std::string& initialName) override;
-  void showMessage(const std::string& text, const std::string& caption) override;
+    std::unique_ptr<folior::Device> create(const folior::OutputRequest& request) override;
+    std::optional<std::string> askSaveFileName(const std::string& initialName) override;
+    void showMessage(const std::string& text, const std::string& caption) override;
 };

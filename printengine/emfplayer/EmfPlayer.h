@@ -23,12 +23,12 @@ class QPainter;
 // skipped.
 class EmfPlayer {
 public:
-  // Returns false when the bytes are not a metafile or a damaged record
-  // stopped the play (what was drawn before it stays drawn).
-  static bool play(const std::vector<std::uint8_t>& bytes, QPainter& painter);
+    // Returns false when the bytes are not a metafile or a damaged record
+    // stopped the play (what was drawn before it stays drawn).
+    static bool play(const std::vector<std::uint8_t>& bytes, QPainter& painter);
 
-  // The picture on a white image, scale times the metafile's pixel size,
-  // covering the device area from (0, 0) to the lower-right corner of the
-  // drawing. A null image when the bytes are not a metafile.
-  static QImage render(const std::vector<std::uint8_t>& bytes, double scale = 1.0);
+    // The picture on a white image, scale times the metafile's pixel size,
+    // covering the device area from (0, 0) to the lower-right corner of the
+    // drawing. A null image when the bytes are not a metafile.
+    static QImage render(const std::vector<std::uint8_t>& bytes, double scale = 1.0);
 };

@@ -14,16 +14,16 @@
 // or at the first record that fails.
 
 struct EmfHeaderInfo {
-  // Bounds of everything drawn, device pixels, inclusive; right < left when
-  // nothing was drawn.
-  std::int32_t boundsLeft = 0, boundsTop = 0, boundsRight = -1, boundsBottom = -1;
-  // The picture frame, hundredths of a millimetre, inclusive.
-  std::int32_t frameLeft = 0, frameTop = 0, frameRight = -1, frameBottom = -1;
-  std::int32_t deviceWidthPixels = 0, deviceHeightPixels = 0;
-  std::int32_t deviceWidthMm = 0, deviceHeightMm = 0;
-  std::uint32_t bytes = 0;
-  std::uint32_t records = 0;
-  std::uint16_t handles = 0;
+    // Bounds of everything drawn, device pixels, inclusive; right < left when
+    // nothing was drawn.
+    std::int32_t boundsLeft = 0, boundsTop = 0, boundsRight = -1, boundsBottom = -1;
+    // The picture frame, hundredths of a millimetre, inclusive.
+    std::int32_t frameLeft = 0, frameTop = 0, frameRight = -1, frameBottom = -1;
+    std::int32_t deviceWidthPixels = 0, deviceHeightPixels = 0;
+    std::int32_t deviceWidthMm = 0, deviceHeightMm = 0;
+    std::uint32_t bytes = 0;
+    std::uint32_t records = 0;
+    std::uint16_t handles = 0;
 };
 
 // The header of the metafile, or nullopt when the bytes do not start with a

@@ -13,15 +13,15 @@ class QPointF;
 // A logical font as a metafile records it (the fields of a LOGFONT), in the
 // pixels of the surface it is drawn on.
 struct GdiLogFont {
-  int height = 0;       // < 0: character (em) height; > 0: cell height; 0: 12 pixels
-  int width = 0;        // average character width; 0: the face's own proportions
-  int escapement = 0;   // baseline direction, tenths of a degree counter-clockwise
-  int weight = 400;     // 100..900
-  bool italic = false;
-  bool underline = false;
-  bool strikeOut = false;
-  int charSet = 1;
-  std::string face;     // as the page descriptions name it ("Arial CE", "Symbol")
+    int height = 0;      // < 0: character (em) height; > 0: cell height; 0: 12 pixels
+    int width = 0;       // average character width; 0: the face's own proportions
+    int escapement = 0;  // baseline direction, tenths of a degree counter-clockwise
+    int weight = 400;    // 100..900
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int charSet = 1;
+    std::string face;  // as the page descriptions name it ("Arial CE", "Symbol")
 };
 
 // The installed family that stands in for a face name: " CE" is dropped and
@@ -39,37 +39,37 @@ QString InstalledFamilyFor(const std::string& face);
 // face is measured and drawn as the Greek letters and signs it shows.
 class GdiFont {
 public:
-  explicit GdiFont(const GdiLogFont& logFont);
+    explicit GdiFont(const GdiLogFont& logFont);
 
-  bool isValid() const { return raw_.isValid(); }
-  bool isSymbol() const { return symbol_; }
-  const QString& family() const { return family_; }
+    bool isValid() const { return raw_.isValid(); }
+    bool isSymbol() const { return symbol_; }
+    const QString& family() const { return family_; }
 
-  // The characters as they appear (Symbol keys mapped; otherwise unchanged).
-  QString displayText(const QString& text) const;
+    // The characters as they appear (Symbol keys mapped; otherwise unchanged).
+    QString displayText(const QString& text) const;
 
-  // Integer advance of every UTF-16 unit of text, in pixels along the
-  // baseline, rounded so that their running sums follow the exact advances
-  // (the second unit of a surrogate pair gets 0).
-  std::vector<int> advances(const QString& text) const;
+    // Integer advance of every UTF-16 unit of text, in pixels along the
+    // baseline, rounded so that their running sums follow the exact advances
+    // (the second unit of a surrogate pair gets 0).
+    std::vector<int> advances(const QString& text) const;
 
-  double ascent() const { return ascent_; }
-  double descent() const { return descent_; }
-  int cellHeight() const;  // ascent + descent, rounded
-  double escapementDegrees() const { return logFont_.escapement / 10.0; }
+    double ascent() const { return ascent_; }
+    double descent() const { return descent_; }
+    int cellHeight() const;  // ascent + descent, rounded
+    double escapementDegrees() const { return logFont_.escapement / 10.0; }
 
-  // Draws text with its left baseline end at origin, the characters placed by
-  // the given advances (pixels along the baseline, one per UTF-16 unit),
-  // turned by the escapement, in colour.
-  void draw(QPainter& painter, const QPointF& origin, const QString& text,
-            const std::vector<int>& advances, const QColor& colour) const;
+    // Draws text with its left baseline end at origin, the characters placed by
+    // the given advances (pixels along the baseline, one per UTF-16 unit),
+    // turned by the escapement, in colour.
+    void draw(QPainter& painter, const QPointF& origin, const QString& text, const std::vector<int>& advances,
+              const QColor& colour) const;
 
 private:
-  GdiLogFont logFont_;
-  QString family_;
-  bool symbol_ = false;
-  QRawFont raw_;
-  double xStretch_ = 1.0;  // the width field applied to the face's natural width
-  double ascent_ = 0;
-  double descent_ = 0;
+    GdiLogFont logFont_;
+    QString family_;
+    bool symbol_ = false;
+    QRawFont raw_;
+    double xStretch_ = 1.0;  // the width field applied to the face's natural width
+    double ascent_ = 0;
+    double descent_ = 0;
 };

@@ -25,21 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.scratchFolder = std::filesystem::temp_directory_path();
     options.charactersPerLine = (mode & 0x08) ? 120 : -2;
     switch (mode % 3) {
-    case 0:
-        options.leftMargin = options.rightMargin = options.verticalMargin = 0.5f;
-        break;
-    case 1:
-        options.metafile = true;
-        break;
-    default:
-        options.metafile = options.clipboard = true;
-        break;
+    case 0: options.leftMargin = options.rightMargin = options.verticalMargin = 0.5f; break;
+    case 1: options.metafile = true; break;
+    default: options.metafile = options.clipboard = true; break;
     }
     pageformat::ContinuationTemplate continuation(first.lines());
     folior::testing::RecordingTestDevice device;
     folior::testing::RecordingDeviceFactory host;
     int pageCounter = (mode & 0x10) ? -1 : 1;
-    folior::interpretPages(device, host, first, (mode & 0x04) ? &continuation : nullptr, options, pageCounter,
-                           nullptr);
+    folior::interpretPages(device, host, first, (mode & 0x04) ? &continuation : nullptr, options, pageCounter, nullptr);
     return 0;
 }

@@ -26,7 +26,8 @@ void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
 // An uncompressed BMP: 24 bits, or 8 bits with a colour table of 256 entries.
 std::vector<std::uint8_t> makeBmp(int width, int height, int bitCount = 24) {
     const std::uint32_t colours = bitCount <= 8 ? 1u << bitCount : 0u;
-    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bitCount) + 31) / 32 * 4;
+    const std::uint32_t stride =
+        (static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bitCount) + 31) / 32 * 4;
     const std::uint32_t offset = 54 + 4 * colours;
     std::vector<std::uint8_t> b(offset + stride * static_cast<std::uint32_t>(std::abs(height)), 0x80);
     b[0] = 'B';
@@ -61,19 +62,26 @@ TEST_P(DamagedBitmap, is_refused) {
 
 INSTANTIATE_TEST_SUITE_P(
     bitmap, DamagedBitmap,
-    ::testing::Values(
-        DamageCase{"rows_cut_short", [](auto& b) { b.resize(b.size() - 1); }},
-        DamageCase{"sizes_larger_than_the_file", [](auto& b) { put32(b, 18, 1000); put32(b, 22, 1000); }},
-        DamageCase{"core_header", [](auto& b) { put32(b, 14, 12); }},
-        DamageCase{"rle_compression", [](auto& b) { put32(b, 30, 1); }},
-        DamageCase{"not_a_bmp", [](auto& b) { b[0] = 'P'; }},
-        DamageCase{"pixel_offset_past_the_end", [](auto& b) { put32(b, 10, 0xFFFFFFF0u); }},
-        DamageCase{"pixel_offset_inside_the_header", [](auto& b) { put32(b, 10, 20); }},
-        DamageCase{"zero_width", [](auto& b) { put32(b, 18, 0); }},
-        DamageCase{"zero_height", [](auto& b) { put32(b, 22, 0); }},
-        DamageCase{"odd_bit_count", [](auto& b) { put16(b, 28, 7); }},
-        DamageCase{"huge_picture", [](auto& b) { put32(b, 18, 0x7FFFFFFF); put32(b, 22, 0x7FFFFFFF); }},
-        DamageCase{"header_only", [](auto& b) { b.resize(30); }}),
+    ::testing::Values(DamageCase{"rows_cut_short", [](auto& b) { b.resize(b.size() - 1); }},
+                      DamageCase{"sizes_larger_than_the_file",
+                                 [](auto& b) {
+                                     put32(b, 18, 1000);
+                                     put32(b, 22, 1000);
+                                 }},
+                      DamageCase{"core_header", [](auto& b) { put32(b, 14, 12); }},
+                      DamageCase{"rle_compression", [](auto& b) { put32(b, 30, 1); }},
+                      DamageCase{"not_a_bmp", [](auto& b) { b[0] = 'P'; }},
+                      DamageCase{"pixel_offset_past_the_end", [](auto& b) { put32(b, 10, 0xFFFFFFF0u); }},
+                      DamageCase{"pixel_offset_inside_the_header", [](auto& b) { put32(b, 10, 20); }},
+                      DamageCase{"zero_width", [](auto& b) { put32(b, 18, 0); }},
+                      DamageCase{"zero_height", [](auto& b) { put32(b, 22, 0); }},
+                      DamageCase{"odd_bit_count", [](auto& b) { put16(b, 28, 7); }},
+                      DamageCase{"huge_picture",
+                                 [](auto& b) {
+                                     put32(b, 18, 0x7FFFFFFF);
+                                     put32(b, 22, 0x7FFFFFFF);
+                                 }},
+                      DamageCase{"header_only", [](auto& b) { b.resize(30); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(bitmap, valid_pictures_give_a_view_inside_the_file) {
@@ -102,8 +110,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
     std::filesystem::path folder_;
@@ -142,8 +150,12 @@ TEST_F(BitmapRecords, damaged_file_shows_the_message_and_missing_file_is_silent)
     auto damaged = makeBmp(4, 3);
     damaged.resize(damaged.size() - 5);
     RunSetup setup;
-    setup.first = {"5,20.,30.,40.,25.", write("zly.bmp", damaged), "5,20.,80.", (folder_ / "brak.bmp").string(),
-                   "3,20.,120.,1,1.6,3.5,1.,0.,0,0,0,400,5", "Dalej"};
+    setup.first = {"5,20.,30.,40.,25.",
+                   write("zly.bmp", damaged),
+                   "5,20.,80.",
+                   (folder_ / "brak.bmp").string(),
+                   "3,20.,120.,1,1.6,3.5,1.,0.,0,0,0,400,5",
+                   "Dalej"};
     JobRun run;
     interpret(setup, run);
     EXPECT_TRUE(run.device.ofKind(EventKind::Bitmap).empty());

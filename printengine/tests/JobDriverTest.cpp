@@ -31,7 +31,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    static void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    static void write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
     static std::string read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -98,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(job_driver, FailingJobs,
                          ::testing::Values(FailingJobCase{"only_one_line", "3, 0.9, 0.4, 0.5,1\r\n", -12},
                                            FailingJobCase{"mode_does_not_read", "abc\r\n@/KmE.wyd\r\n", -12},
                                            FailingJobCase{"empty_file", "", -12},
-                                           FailingJobCase{"first_file_missing", "3, 0.9, 0.4, 0.5,1\r\n@/brak.wyd\r\n", -13}),
+                                           FailingJobCase{"first_file_missing", "3, 0.9, 0.4, 0.5,1\r\n@/brak.wyd\r\n",
+                                                          -13}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobDriverTest, missing_template_runs_without_it) {
@@ -192,13 +195,14 @@ TEST_P(JobModes, choose_the_output) {
 
 INSTANTIATE_TEST_SUITE_P(
     job_driver, JobModes,
-    ::testing::Values(ModeCase{"preview_ignores_margins", "3, 0.9, 0.4, 0.5,1", OutputKind::Clipboard, false, 1, 0},
-                      ModeCase{"preview_negative", "-3, 0.9, 0.4, 0.5,1", OutputKind::Clipboard, false, 1, 0},
-                      ModeCase{"metafiles_without_dialog", "-2, 0.9, 0.4, 0.5,1", OutputKind::MetafileFiles, false, 1, 0},
-                      ModeCase{"printer_with_dialog", "1, 0.9, 0.4, 0.5,1", OutputKind::Printer, false, 1, 540},
-                      ModeCase{"default_printer", "-1, 0.9, 0.4, 0.5,1", OutputKind::Printer, true, 1, 540},
-                      ModeCase{"default_printer_landscape", "0,1.,0.5,0.5,1,,1", OutputKind::Printer, true, 2, 600},
-                      ModeCase{"negative_margin_leaves_half_an_inch", "5,-1,0.5,0.5,1", OutputKind::Printer, false, 1, 300}),
+    ::testing::Values(
+        ModeCase{"preview_ignores_margins", "3, 0.9, 0.4, 0.5,1", OutputKind::Clipboard, false, 1, 0},
+        ModeCase{"preview_negative", "-3, 0.9, 0.4, 0.5,1", OutputKind::Clipboard, false, 1, 0},
+        ModeCase{"metafiles_without_dialog", "-2, 0.9, 0.4, 0.5,1", OutputKind::MetafileFiles, false, 1, 0},
+        ModeCase{"printer_with_dialog", "1, 0.9, 0.4, 0.5,1", OutputKind::Printer, false, 1, 540},
+        ModeCase{"default_printer", "-1, 0.9, 0.4, 0.5,1", OutputKind::Printer, true, 1, 540},
+        ModeCase{"default_printer_landscape", "0,1.,0.5,0.5,1,,1", OutputKind::Printer, true, 2, 600},
+        ModeCase{"negative_margin_leaves_half_an_inch", "5,-1,0.5,0.5,1", OutputKind::Printer, false, 1, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobDriverTest, pdf_option_renders_the_printer_path) {
@@ -234,7 +238,8 @@ TEST_F(JobDriverTest, trace_only_when_fort91_exists) {
     write(work_ / "fort.91", "stary slad");
     runJob(env_, factory_);
     const std::string trace = read(work_ / "fort.91");
-    EXPECT_NE(trace.find("blad otwarcia pliku danych: " + (program_ / "brak.wyd").string() + "\r\n"), std::string::npos);
+    EXPECT_NE(trace.find("blad otwarcia pliku danych: " + (program_ / "brak.wyd").string() + "\r\n"),
+              std::string::npos);
     EXPECT_EQ(trace.find("stary slad"), std::string::npos);
 }
 

@@ -34,11 +34,11 @@ TEST_P(TextBelowTheReserve, moves_below_the_template_of_the_next_page) {
     JobRun run;
     interpret(setup, run);
 
-    const int reserve = A4Layout::px(10.f);                      // 236
+    const int reserve = A4Layout::px(10.f);  // 236
     const int limit = A4Layout::kInitialY + A4Layout::kMaxY - reserve;
     const int firstTry = galleyPx(y);
     ASSERT_GT(firstTry, limit);
-    const int templateHeight = A4Layout::px(10.f);                // largest y of the template's texts
+    const int templateHeight = A4Layout::px(10.f);  // largest y of the template's texts
     const int pageOffset = A4Layout::kMaxY - reserve - kLineHeight35 - templateHeight;
     const int x = A4Layout::kInitialX + A4Layout::px(20.f);
     EXPECT_EQ(placedTexts(run.device),
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(page_interpreter, PageNumbering,
                          ::testing::Values(NumberingCase{"counter_7", 7, "str. 7", 8, true},
                                            NumberingCase{"counter_0_numbers_off", 0, "str. 1", 0, true},
                                            NumberingCase{"counter_minus_1_no_template", -1, "str. 1", -1, false},
-                                           NumberingCase{"counter_above_four_digits", 12345, "str. 12345", 12346, true}),
+                                           NumberingCase{"counter_above_four_digits", 12345, "str. 12345", 12346,
+                                                         true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(page_interpreter, page_number_without_digit_stays_and_counter_keeps) {
@@ -188,20 +189,22 @@ TEST(page_interpreter, long_text_wraps_and_only_its_first_line_is_fit_checked) {
     const auto texts = placedTexts(run.device);
     const int startX = A4Layout::kInitialX + A4Layout::px(100.f);
     const int firstLine = (A4Layout::kInitialX + A4Layout::kLineWidth - startX) / kAdvance35;  // 54
-    const int fullLine = A4Layout::kLineWidth / kAdvance35;                                       // 117
+    const int fullLine = A4Layout::kLineWidth / kAdvance35;                                    // 117
     const int y = galleyPx(267.f);
-    EXPECT_EQ(texts, (std::vector<PlacedText>{
-                         {1, startX, y, std::string(static_cast<std::size_t>(firstLine), 'x')},
-                         {1, A4Layout::kInitialX, y + kLineHeight35, std::string(static_cast<std::size_t>(fullLine), 'x')},
-                         {1, A4Layout::kInitialX, y + 2 * kLineHeight35, std::string(static_cast<std::size_t>(fullLine), 'x')},
-                         {1, A4Layout::kInitialX, y + 3 * kLineHeight35,
-                          std::string(static_cast<std::size_t>(300 - firstLine - 2 * fullLine), 'x')}}));
+    EXPECT_EQ(texts,
+              (std::vector<PlacedText>{
+                  {1, startX, y, std::string(static_cast<std::size_t>(firstLine), 'x')},
+                  {1, A4Layout::kInitialX, y + kLineHeight35, std::string(static_cast<std::size_t>(fullLine), 'x')},
+                  {1, A4Layout::kInitialX, y + 2 * kLineHeight35, std::string(static_cast<std::size_t>(fullLine), 'x')},
+                  {1, A4Layout::kInitialX, y + 3 * kLineHeight35,
+                   std::string(static_cast<std::size_t>(300 - firstLine - 2 * fullLine), 'x')}}));
     EXPECT_EQ(run.device.pages, 1);
 }
 
 TEST(page_interpreter, polyline_with_a_point_past_the_bottom_moves_whole) {
     RunSetup setup;
-    setup.first = {"3,20.,250.,1," + kFont35, "Nad", "2,3,1", "20. 280.", "60.,282.", "100. 285.", "3,20.,286.,1", "Pod"};
+    setup.first = {
+        "3,20.,250.,1," + kFont35, "Nad", "2,3,1", "20. 280.", "60.,282.", "100. 285.", "3,20.,286.,1", "Pod"};
     JobRun run;
     interpret(setup, run);
     const auto polylines = run.device.ofKind(EventKind::Polyline);
@@ -331,8 +334,8 @@ TEST(page_interpreter, page_frame_drawn_from_the_bottom_edge_never_overflows) {
     // A frame placed from the bottom edge lies inside the bottom reserve by
     // design; it belongs to its page and must not start pages without end.
     RunSetup setup;
-    setup.first = {"9,10.", "14,0.,$0,0,1", "14,$0,$0,1,1", "3,3.,$-3.,1," + kFont35, "Stopka", "3,,,1", " dalej",
-                   "3,20.,30.,1", "Tresc"};
+    setup.first = {"9,10.",  "14,0.,$0,0,1", "14,$0,$0,1,1", "3,3.,$-3.,1," + kFont35, "Stopka", "3,,,1",
+                   " dalej", "3,20.,30.,1",  "Tresc"};
     JobRun run;
     interpret(setup, run);
     EXPECT_EQ(run.device.pages, 1);

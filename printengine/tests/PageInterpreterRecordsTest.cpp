@@ -55,11 +55,17 @@ INSTANTIATE_TEST_SUITE_P(page_interpreter, TextDirection,
 TEST(page_interpreter, font_record_fields_make_the_logical_font) {
     RunSetup setup;
     setup.first = {
-        "3,20.,50.,2,1.6,3.5,1.,0.,1,0,1,700,3", "Pogrubiona",
-        "3,20.,60.,1,,,,,0,1,0,100,", "Waga 100",        // blank sizes keep; weight 100 becomes 400
-        "3,20.,70.,1,,,,,0,0,0,,5", "Waga zostaje",     // blank weight keeps
-        "3,20.,80.,1,,,,,0,0,0,900,2", "Waga 900",
-        "8,1", "3,20.,90.,1,,,,,0,0,0,200,Times New Roman CE", "Cyrylica",
+        "3,20.,50.,2,1.6,3.5,1.,0.,1,0,1,700,3",
+        "Pogrubiona",
+        "3,20.,60.,1,,,,,0,1,0,100,",
+        "Waga 100",  // blank sizes keep; weight 100 becomes 400
+        "3,20.,70.,1,,,,,0,0,0,,5",
+        "Waga zostaje",  // blank weight keeps
+        "3,20.,80.,1,,,,,0,0,0,900,2",
+        "Waga 900",
+        "8,1",
+        "3,20.,90.,1,,,,,0,0,0,200,Times New Roman CE",
+        "Cyrylica",
     };
     JobRun run;
     interpret(setup, run);
@@ -90,10 +96,8 @@ TEST(page_interpreter, font_record_fields_make_the_logical_font) {
 
 TEST(page_interpreter, subscript_and_continuation_on_one_baseline) {
     RunSetup setup;
-    setup.first = {"3,20.,50.,1,1.45,3.0,1.,0.,0,0,0,400,5", "M",
-                   "3,,@1.,1,1.37,2.6,1.,0.,0,0,0,400,5",   "y,Ed",
-                   "3,,@-1.,1,0.5,2.6,1.,0.,0,0,0,400,5",   " ",
-                   "3,,,1,1.45,3.0,1.,0.,0,0,0,400,5",      "= 5"};
+    setup.first = {"3,20.,50.,1,1.45,3.0,1.,0.,0,0,0,400,5", "M", "3,,@1.,1,1.37,2.6,1.,0.,0,0,0,400,5", "y,Ed",
+                   "3,,@-1.,1,0.5,2.6,1.,0.,0,0,0,400,5",    " ", "3,,,1,1.45,3.0,1.,0.,0,0,0,400,5",    "= 5"};
     JobRun run;
     interpret(setup, run);
     const int x0 = columnPx(20.f);
@@ -102,11 +106,10 @@ TEST(page_interpreter, subscript_and_continuation_on_one_baseline) {
     const int w137 = A4Layout::px(1.37f);  // 32
     const int w05 = A4Layout::px(0.5f);    // 11
     const int down = A4Layout::px(1.f);    // 23
-    EXPECT_EQ(placedTexts(run.device),
-              (std::vector<PlacedText>{{1, x0, y0, "M"},
-                                       {1, x0 + w145, y0 + down, "y,Ed"},
-                                       {1, x0 + w145 + 4 * w137, y0, " "},
-                                       {1, x0 + w145 + 4 * w137 + w05, y0, "= 5"}}));
+    EXPECT_EQ(placedTexts(run.device), (std::vector<PlacedText>{{1, x0, y0, "M"},
+                                                                {1, x0 + w145, y0 + down, "y,Ed"},
+                                                                {1, x0 + w145 + 4 * w137, y0, " "},
+                                                                {1, x0 + w145 + 4 * w137 + w05, y0, "= 5"}}));
     const auto texts = run.device.texts();
     EXPECT_EQ(texts[1]->font.height, -A4Layout::px(2.6f));
     EXPECT_EQ(texts[3]->font.height, -A4Layout::px(3.0f));
@@ -114,14 +117,15 @@ TEST(page_interpreter, subscript_and_continuation_on_one_baseline) {
 
 TEST(page_interpreter, same_attributes_keep_the_font_without_remaking_it) {
     RunSetup setup;
-    setup.first = {"3,20.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", "A", "3,20.,60.,1,1.6,3.5,1.,0.,0,0,0,400", "B",
-                   "3,20.,70.,1", "C"};
+    setup.first = {
+        "3,20.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", "A", "3,20.,60.,1,1.6,3.5,1.,0.,0,0,0,400", "B", "3,20.,70.,1", "C"};
     JobRun run;
     interpret(setup, run);
     // "B" repeats the attributes with a blank face column and "C" has no
     // font fields: no font is made or selected after "A"'s.
     const auto& events = run.device.events;
-    const auto firstText = std::find_if(events.begin(), events.end(), [](const Event& e) { return e.kind == EventKind::Text; });
+    const auto firstText =
+        std::find_if(events.begin(), events.end(), [](const Event& e) { return e.kind == EventKind::Text; });
     EXPECT_TRUE(std::none_of(firstText, events.end(), [](const Event& e) { return e.kind == EventKind::Font; }));
     EXPECT_EQ(run.device.texts().size(), 3u);
 }
@@ -212,20 +216,30 @@ TEST_P(PenTable, pens_by_device_colours) {
     EXPECT_EQ(run.device.ofKind(EventKind::Pen).back()->pen, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    page_interpreter, PenTable,
-    ::testing::Values(PenCase{"colour_green", -1, 3, {Rgb{0, 187, 0}, 4}},
-                      PenCase{"colour_grey", 256, 8, {Rgb{160, 160, 160}, 4}},
-                      PenCase{"mono_pen_3_wide", 2, 3, {Rgb{0, 0, 0}, 9}},   // trunc(0.4 x 23.622)
-                      PenCase{"mono_pen_6_thin", 1, 6, {Rgb{0, 0, 0}, 1}},   // trunc(0.05 x 23.622)
-                      PenCase{"pen_9_keeps_pen_1", -1, 9, {Rgb{0, 0, 0}, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(page_interpreter, PenTable,
+                         ::testing::Values(PenCase{"colour_green", -1, 3, {Rgb{0, 187, 0}, 4}},
+                                           PenCase{"colour_grey", 256, 8, {Rgb{160, 160, 160}, 4}},
+                                           PenCase{"mono_pen_3_wide", 2, 3, {Rgb{0, 0, 0}, 9}},  // trunc(0.4 x 23.622)
+                                           PenCase{"mono_pen_6_thin", 1, 6, {Rgb{0, 0, 0}, 1}},  // trunc(0.05 x 23.622)
+                                           PenCase{"pen_9_keeps_pen_1", -1, 9, {Rgb{0, 0, 0}, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(page_interpreter, pen_colours_and_font_faces_records) {
     RunSetup setup;
-    setup.first = {"11,2", "255", "&H00FF00", "1,10.,10.,1,2", "1,20.,10.,1,3",
-                   "12,2", "Arial CE", "Symbol", "3,20.,50.,,1.6,3.5,1.,0.,0,0,0,400,0", "a",
-                   "3,20.,60.,,,,,,0,0,0,400,2", "b", "3,20.,70.,,,,,,0,0,0,400,5", "c"};
+    setup.first = {"11,2",
+                   "255",
+                   "&H00FF00",
+                   "1,10.,10.,1,2",
+                   "1,20.,10.,1,3",
+                   "12,2",
+                   "Arial CE",
+                   "Symbol",
+                   "3,20.,50.,,1.6,3.5,1.,0.,0,0,0,400,0",
+                   "a",
+                   "3,20.,60.,,,,,,0,0,0,400,2",
+                   "b",
+                   "3,20.,70.,,,,,,0,0,0,400,5",
+                   "c"};
     JobRun run;
     interpret(setup, run);
     const auto pens = run.device.ofKind(EventKind::Pen);
@@ -256,8 +270,16 @@ TEST(page_interpreter, characters_per_line_above_80_fix_the_size) {
 
 TEST(page_interpreter, ignored_and_unreadable_lines) {
     RunSetup setup;
-    setup.first = {";3,20.,50.,1", "0,20.,50.,1", "16,20.,50.,1", "", "abc", "3,abc,50.,1", "Nie",
-                   "4,10.,10.,1,szeroka", "3,20.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", "Tak"};
+    setup.first = {";3,20.,50.,1",
+                   "0,20.,50.,1",
+                   "16,20.,50.,1",
+                   "",
+                   "abc",
+                   "3,abc,50.,1",
+                   "Nie",
+                   "4,10.,10.,1,szeroka",
+                   "3,20.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5",
+                   "Tak"};
     JobRun run;
     interpret(setup, run);
     const auto texts = placedTexts(run.device);
@@ -273,7 +295,7 @@ TEST(page_interpreter, preview_draws_the_frame_after_the_content) {
     std::filesystem::create_directories(scratchFolder);
     setup.options.scratchFolder = scratchFolder;
     setup.metrics = DeviceMetrics{0, 0, 177, 272, 669, 1026, 96, 96, -1};
-    setup.first = {"9,10.", "14,0.,$-1.,1", "3,10.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", "Tresc", "10", "15,500.",
+    setup.first = {"9,10.",        "14,0.,$-1.,1", "3,10.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", "Tresc", "10", "15,500.",
                    "3,10.,400.,1", "Dol"};
     JobRun run;
     interpret(setup, run);
@@ -300,8 +322,7 @@ TEST(page_interpreter, preview_far_edge_text_uses_the_widest_content) {
     setup.options = RunSetup::previewOptions();
     setup.metrics = DeviceMetrics{0, 0, 177, 272, 669, 1026, 96, 96, -1};
     const std::string wide(60, 'w');
-    setup.first = {"3,$-20.,5.,1,1.6,3.5,1.,0.,0,0,0,400,5", "str. 1", "3,10.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5",
-                   wide};
+    setup.first = {"3,$-20.,5.,1,1.6,3.5,1.,0.,0,0,0,400,5", "str. 1", "3,10.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", wide};
     JobRun run;
     interpret(setup, run);
     const Real scaleX = 669.f / 177.f * 1.2f;
@@ -309,8 +330,10 @@ TEST(page_interpreter, preview_far_edge_text_uses_the_widest_content) {
     const int widest = static_cast<int>(10.f * scaleX) + 60 * advance;
     // The second pass draws what was set aside, after the content.
     EXPECT_EQ(placedTexts(run.device),
-              (std::vector<PlacedText>{{1, static_cast<int>(10.f * scaleX), static_cast<int>(50.f * (1026.f / 272.f * 1.2f)), wide},
-                                       {1, widest + static_cast<int>(-20.f * scaleX), static_cast<int>(5.f * (1026.f / 272.f * 1.2f)), "str. 1"}}));
+              (std::vector<PlacedText>{
+                  {1, static_cast<int>(10.f * scaleX), static_cast<int>(50.f * (1026.f / 272.f * 1.2f)), wide},
+                  {1, widest + static_cast<int>(-20.f * scaleX), static_cast<int>(5.f * (1026.f / 272.f * 1.2f)),
+                   "str. 1"}}));
 }
 
 struct FailureCase {
@@ -327,8 +350,8 @@ class DeviceFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(DeviceFailures, give_the_result_code) {
     const auto& c = GetParam();
-    pageformat::PageDescription first(std::vector<std::string>{"3,20.,20.,1,1.6,3.5,1.,0.,0,0,0,400,5", "A", "10",
-                                                               "3,20.,20.,1", "B"});
+    pageformat::PageDescription first(
+        std::vector<std::string>{"3,20.,20.,1,1.6,3.5,1.,0.,0,0,0,400,5", "A", "10", "3,20.,20.,1", "B"});
     RecordingTestDevice device;
     device.openResult = c.openResult;
     device.startResult = c.startResult;
@@ -357,9 +380,8 @@ TEST(page_interpreter, aligned_text_wraps_by_the_room_on_its_side) {
     RunSetup setup;
     // 20 characters of 37 pixels: 740 pixels.
     const std::string text(20, 'r');
-    setup.first = {"7,1", "3,170.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", text,
-                   "7,2", "3,88.,80.,1", text,
-                   "7,1", "3,20.,110.,1", text};
+    setup.first = {
+        "7,1", "3,170.,50.,1,1.6,3.5,1.,0.,0,0,0,400,5", text, "7,2", "3,88.,80.,1", text, "7,1", "3,20.,110.,1", text};
     JobRun run;
     interpret(setup, run);
     const auto texts = placedTexts(run.device);

@@ -72,18 +72,34 @@ const TextAt* FindText(const std::vector<TextAt>& texts, const std::string& text
     return nullptr;
 }
 
-const Lines kFrame{
-    "14,178.,0.,0,1", "14,178.,0.1,1", "14,178.,$0,0", "14,178.,$-0.1,1", "14,0.,0.,0", "14,177.,0.,1",
-    "14,177.,20.5,1", "14,0.,20.5,1", "14,0.,0.,1", "14,143.,20.5,0", "14,143.,0.,1", "14,24.,0.,0",
-    "14,24.,20.5,1", "14,24.,11.,0", "14,143.,11.,1", "3,145.,7.0,1,1.6,3.5,1.,0.,0,0,0,400,5", "07/03/26  09:05",
-    "13,145.,13.0,1,1.6,3.5,1.,0.,0,0,0,400,5", "str. 1", "3,144.5,19.0,1,1.35,2.8,1.,0.,0,0,0,400,5",
-    "Ordu v.1.2.5"};
-const Lines kFrameEnd{"14,0.,15.,0", "14,0.,$-1.,1", "14,177.,$-1,1", "14,177.,15.,1", "14,0.,$-9.,0",
-                      "14,177.,$-9.,1,1", "3,26.,5.4,1,2.5,4.5,1.,0.,0,0,0,700,5", "Hala magazynowa",
-                      "3,26.,10.,1,1.7,3.8,", "Płatew dachowa P1", "3,26.,18.5,1,1.45,3.,1.,0.,0,0,0,400,5",
-                      "EN 1993-1-3, EN 1993-1-5, EN 1993-1-1", "3,5.,$-3.3,1,1.7,3.5,1.,0.,0,0,0,400,5",
+const Lines kFrame{"14,178.,0.,0,1",  "14,178.,0.1,1",
+                   "14,178.,$0,0",    "14,178.,$-0.1,1",
+                   "14,0.,0.,0",      "14,177.,0.,1",
+                   "14,177.,20.5,1",  "14,0.,20.5,1",
+                   "14,0.,0.,1",      "14,143.,20.5,0",
+                   "14,143.,0.,1",    "14,24.,0.,0",
+                   "14,24.,20.5,1",   "14,24.,11.,0",
+                   "14,143.,11.,1",   "3,145.,7.0,1,1.6,3.5,1.,0.,0,0,0,400,5",
+                   "07/03/26  09:05", "13,145.,13.0,1,1.6,3.5,1.,0.,0,0,0,400,5",
+                   "str. 1",          "3,144.5,19.0,1,1.35,2.8,1.,0.,0,0,0,400,5",
+                   "Ordu v.1.2.5"};
+const Lines kFrameEnd{"14,0.,15.,0",
+                      "14,0.,$-1.,1",
+                      "14,177.,$-1,1",
+                      "14,177.,15.,1",
+                      "14,0.,$-9.,0",
+                      "14,177.,$-9.,1,1",
+                      "3,26.,5.4,1,2.5,4.5,1.,0.,0,0,0,700,5",
+                      "Hala magazynowa",
+                      "3,26.,10.,1,1.7,3.8,",
+                      "Płatew dachowa P1",
+                      "3,26.,18.5,1,1.45,3.,1.,0.,0,0,0,400,5",
+                      "EN 1993-1-3, EN 1993-1-5, EN 1993-1-1",
+                      "3,5.,$-3.3,1,1.7,3.5,1.,0.,0,0,0,400,5",
                       "Ordu - płatwie cienkościenne wg PN-EN 1993-1-3, PN-EN 1993-1-5 i PN-EN 1993-1-1",
-                      "9,10.", "3,5.,34.", " "};
+                      "9,10.",
+                      "3,5.,34.",
+                      " "};
 
 Lines Concat(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -105,8 +121,8 @@ TEST(compose_report, page_frame_records_with_and_without_a_logo) {
     EXPECT_EQ(with.continuationTemplate, Concat(Concat(kFrame, logo), kFrameEnd));
     // The first file starts with the same frame and goes on with the body.
     ASSERT_GT(with.pageDescription.size(), with.continuationTemplate.size());
-    EXPECT_TRUE(std::equal(with.continuationTemplate.begin(), with.continuationTemplate.end(),
-                           with.pageDescription.begin()));
+    EXPECT_TRUE(
+        std::equal(with.continuationTemplate.begin(), with.continuationTemplate.end(), with.pageDescription.begin()));
     EXPECT_EQ(with.pageDescription[with.continuationTemplate.size()], "5,2.,21.0,45.,45.");
 
     // A logo description without its height, or with a size that is not a
@@ -125,8 +141,14 @@ TEST(compose_report, section_dimensions_by_shape) {
         Lines labels;
     } rows[] = {
         {"lipped channel", ShapeCode::LippedChannel, 1, {"h  = ", "b  = ", "c  = ", "t   = ", "r  = "}},
-        {"lipped channel, separate radius", ShapeCode::LippedChannel, 0, {"h  = ", "b  = ", "c  = ", "t   = ", "r  = ", "r1 = "}},
-        {"C+", ShapeCode::DoubleLipChannel, 0, {"h  = ", "b  = ", "D  = ", "dy  = ", "t   = ", "r  = ", "r1 = ", "r2 = ", "a"}},
+        {"lipped channel, separate radius",
+         ShapeCode::LippedChannel,
+         0,
+         {"h  = ", "b  = ", "c  = ", "t   = ", "r  = ", "r1 = "}},
+        {"C+",
+         ShapeCode::DoubleLipChannel,
+         0,
+         {"h  = ", "b  = ", "D  = ", "dy  = ", "t   = ", "r  = ", "r1 = ", "r2 = ", "a"}},
         {"sigma", ShapeCode::Sigma, 1, {"h  = ", "b  = ", "D  = ", "E  = ", "F  = ", "c  = ", "t   = ", "r  = "}},
         {"Z+", ShapeCode::LippedZ, 1, {"h  = ", "b1 = ", "b2 = ", "cz  = ", "t   = ", "r  = ", "a"}},
     };
@@ -206,17 +228,17 @@ TEST(compose_report, keep_together_records) {
         "15,44.0,", "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,",
         // check 2: stresses, both supports' combined checks, the note that the
         // free flange is compressed kept with the buckling check after it
-        "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,31.0,", "15,31.0,", "15,44.0,",
-        "15,34.0,",
+        "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,31.0,", "15,31.0,", "15,44.0,", "15,34.0,",
         // check 3 adds the interaction check
         "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,34.0,",
         // check 4: supports, the note with the interaction, free flange buckling
-        "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,31.0,", "15,31.0,", "15,44.0,",
-        "15,34.0,", "15,34.0,"};
+        "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,31.0,", "15,31.0,", "15,44.0,", "15,34.0,",
+        "15,34.0,"};
     EXPECT_EQ(keep, expected);
     // A stability keep-together names the line it guards.
     const Lines body = e.body();
-    const auto first = std::find_if(body.begin(), body.end(), [](const std::string& l) { return l.rfind("15,12.0,", 0) == 0; });
+    const auto first =
+        std::find_if(body.begin(), body.end(), [](const std::string& l) { return l.rfind("15,12.0,", 0) == 0; });
     ASSERT_NE(first, body.end());
     EXPECT_EQ(*first, "15,12.0,240.3");
     EXPECT_EQ(*(first + 1), "3,6.,240.3,1,1.45,3.0,1.,0.,0,1,0,400,5");
@@ -278,9 +300,8 @@ TEST(compose_report, user_changes_are_noted_after_their_line) {
         EXPECT_NE(FindText(texts, "M1y = 0.000 kNm     M2y = 5.400 kNm     Msy = -4.320 kNm" + note), nullptr)
             << scheme;
         // the coefficient line ends with the last coefficient and the note
-        const auto coefficient = std::find_if(texts.begin() + 1, texts.end(), [&](const TextAt& t) {
-            return t.text == note;
-        });
+        const auto coefficient =
+            std::find_if(texts.begin() + 1, texts.end(), [&](const TextAt& t) { return t.text == note; });
         ASSERT_NE(coefficient, texts.end()) << scheme;
         EXPECT_EQ((coefficient - 1)->text, scheme == 100 ? " = 0.0703" : " = -0.1250") << scheme;
     }
@@ -300,9 +321,8 @@ TEST(compose_report, stress_check_formula_numbers_and_mark) {
             return t.text == "Sprawdzenie nośności przekroju - pas połączony z blachą (10.3a)";
         });
         ASSERT_NE(heading, texts.end());
-        const auto ratio = std::find_if(heading, texts.end(), [](const TextAt& t) {
-            return t.text.find(" / 350.0 = ") != std::string::npos;
-        });
+        const auto ratio = std::find_if(
+            heading, texts.end(), [](const TextAt& t) { return t.text.find(" / 350.0 = ") != std::string::npos; });
         ASSERT_NE(ratio, texts.end());
         const std::string& line = ratio->text;
         const std::string ending = row.ending;
@@ -318,7 +338,8 @@ TEST(compose_report, stress_check_formula_numbers_and_mark) {
 TEST(compose_report, formula_line_draws_its_fraction_bars) {
     ReportExample e = MakeReportExample();
     const Lines body = e.body();
-    const auto heading = std::find(body.begin(), body.end(), "Sprawdzenie nośności przekroju - pas połączony z blachą (10.3a)");
+    const auto heading =
+        std::find(body.begin(), body.end(), "Sprawdzenie nośności przekroju - pas połączony z blachą (10.3a)");
     ASSERT_NE(heading, body.end());
     // First fraction bar after the heading: a move and a draw at one y, the
     // numerator "N" above and the denominator "A" below it.
@@ -348,8 +369,8 @@ TEST(compose_report, compression_adds_the_buckling_lines_and_checks) {
     EXPECT_NE(FindText(texts, " =  0.660  (Timoshenko)"), nullptr);
     EXPECT_NE(FindText(texts, "Sprawdzenie stateczności elementu ściskanego i zginanego"), nullptr);
     // load case 1 (no axial force) has neither
-    const auto first = std::find_if(texts.begin(), texts.end(),
-                                    [](const TextAt& t) { return t.text == "   N = +0.00 kN    q"; });
+    const auto first =
+        std::find_if(texts.begin(), texts.end(), [](const TextAt& t) { return t.text == "   N = +0.00 kN    q"; });
     EXPECT_NE(first, texts.end());
 }
 
@@ -385,20 +406,20 @@ TEST(compose_report, example_files_read_back_as_page_descriptions) {
             ASSERT_TRUE(code && *code >= 1 && *code <= 15) << *line;
             ++records;
             switch (*code) {
-                case 1:
-                case 14: EXPECT_TRUE(pageformat::readLineRecord(*fixed, *code == 14)) << *line; break;
-                case 3:
-                case 13:
-                    EXPECT_TRUE(pageformat::readTextRecord(*fixed)) << *line;
-                    ASSERT_TRUE(description->next()) << "text of " << *line;
-                    break;
-                case 5:
-                    EXPECT_TRUE(pageformat::readBitmapRecord(*fixed)) << *line;
-                    ASSERT_TRUE(description->next()) << "path of " << *line;
-                    break;
-                case 9:
-                case 15: EXPECT_TRUE(pageformat::readLongValue(*fixed)) << *line; break;
-                default: ADD_FAILURE() << "the report writes no record " << *code;
+            case 1:
+            case 14: EXPECT_TRUE(pageformat::readLineRecord(*fixed, *code == 14)) << *line; break;
+            case 3:
+            case 13:
+                EXPECT_TRUE(pageformat::readTextRecord(*fixed)) << *line;
+                ASSERT_TRUE(description->next()) << "text of " << *line;
+                break;
+            case 5:
+                EXPECT_TRUE(pageformat::readBitmapRecord(*fixed)) << *line;
+                ASSERT_TRUE(description->next()) << "path of " << *line;
+                break;
+            case 9:
+            case 15: EXPECT_TRUE(pageformat::readLongValue(*fixed)) << *line; break;
+            default: ADD_FAILURE() << "the report writes no record " << *code;
             }
         }
         EXPECT_GT(records, 0);
@@ -421,9 +442,8 @@ TEST(compose_report, picture_paths_the_engine_cannot_use_are_told) {
                          folder + "/OrduSily1.bmp"};
     EXPECT_EQ(composed.unusablePicturePaths, expected);
     ASSERT_EQ(ui.messages.size(), 1u);
-    std::string text =
-        "Ścieżka rysunku jest za długa (ponad 255 znaków) lub zawiera znaki spoza strony kodowej 1250;"
-        "\rrysunek nie zostanie wydrukowany:";
+    std::string text = "Ścieżka rysunku jest za długa (ponad 255 znaków) lub zawiera znaki spoza strony kodowej 1250;"
+                       "\rrysunek nie zostanie wydrukowany:";
     for (const auto& p : expected) text += "\r" + p;
     text += "\rZainstaluj program w folderze o krótszej nazwie.";
     EXPECT_EQ(ui.messages[0], (Message{text, MessageIcon::Warning, kReportCaption}));
@@ -563,7 +583,7 @@ TEST(compose_report, no_page_of_the_report_ends_on_a_heading) {
         const auto start = std::find(body.begin(), body.end(), loads);
         ASSERT_NE(start, body.end());
         const std::size_t from = static_cast<std::size_t>(start - body.begin()) - 2;  // its keep-together
-        const std::string& record = *(start - 1);  // "3,3.,<y>,..."
+        const std::string& record = *(start - 1);                                     // "3,3.,<y>,..."
         const auto yField = record.find(',', 2) + 1;
         const Real top = std::stof(record.substr(yField, record.find(',', yField) - yField));
         ASSERT_GT(report.finalReportY, top + 100);  // the results fill more than a page's foot

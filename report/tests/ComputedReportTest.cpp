@@ -10,11 +10,11 @@
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
 #include "input/ReportTexts.h"
-#include "testing/RecordingUserInterface.h"
 #include "pageformat/LineNormaliser.h"
 #include "pageformat/PageRecords.h"
 #include "report/ComposeReport.h"
 #include "section/SectionStep.h"
+#include "testing/RecordingUserInterface.h"
 
 using namespace report;
 
@@ -29,7 +29,8 @@ DesignInput ComputedPurlin(ShapeCode shape, int supportType) {
     d.innerRadius = 3;
     d.dimH = 200, d.dimB = 70, d.dimC = 20;
     if (shape == ShapeCode::DoubleLipChannel) d.dimH = 250, d.dimB = 80, d.dimC = 18, d.dimD = 25, d.thickness = 2.5f;
-    if (shape == ShapeCode::Sigma) d.dimH = 300, d.dimB = 75, d.dimD = 60, d.dimE = 100, d.dimF = 20, d.thickness = 2.5f;
+    if (shape == ShapeCode::Sigma)
+        d.dimH = 300, d.dimB = 75, d.dimD = 60, d.dimE = 100, d.dimF = 20, d.thickness = 2.5f;
     if (shape == ShapeCode::LippedZ) d.dimD = 62;
     d.allRadiiEqual = 1;
     d.radii.fill(3);
@@ -87,7 +88,8 @@ TEST(computed_report, every_shape_composes_a_readable_report) {
     for (ShapeCode shape : kOfferedShapes) {
         for (int supportType : {0, 1}) {
             if (shape == ShapeCode::Sigma && supportType == 0) continue;  // the sigma rests on its web
-            SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + ", support type " + std::to_string(supportType));
+            SCOPED_TRACE("shape " + std::to_string(ShapeNumber(shape)) + ", support type " +
+                         std::to_string(supportType));
             DesignInput input = ComputedPurlin(shape, supportType);
             RecordingUserInterface ui;
             ui.onSupport = [](SupportWindowState& s) {

@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
-#include "testing/RecordingUserInterface.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TempFolder.h"
 #include "report/Handoff.h"
 #include "report/HandoffExport.h"
+#include "testing/RecordingUserInterface.h"
 #include "testing/ReportExample.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +83,7 @@ TEST(ReportExport, FailuresComeBackAsStopsNotYetTold) {
         const char* name;
         std::string engineBody;  // empty: no engine
         bool pdf;
-        std::string message;     // "%F": the program folder
+        std::string message;  // "%F": the program folder
     };
     const Case cases[] = {
         {"engine missing", "", false,
@@ -119,7 +119,8 @@ TEST(ReportExport, NothingAskedWritesNothing) {
     ReportExample example = MakeReportExample();
     example.folder = scratch.folder();
     RecordingUserInterface ui;
-    const auto outcome = ExportReport(example.sources(), ReportExportRequest{scratch.folder() / "Folior", {}, false}, ui);
+    const auto outcome =
+        ExportReport(example.sources(), ReportExportRequest{scratch.folder() / "Folior", {}, false}, ui);
     EXPECT_TRUE(outcome.ok());
     EXPECT_FALSE(fs::exists(scratch.folder() / "KmE.wyd"));
 }

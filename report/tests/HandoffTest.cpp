@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "testing/RecordingUserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TempFolder.h"
 #include "report/Handoff.h"
 #include "report/PrintJob.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace fs = std::filesystem;
 using namespace report;
@@ -111,9 +111,11 @@ TEST(PrintJobFile, BytesOfEveryMode) {
     fs::create_directories(deep);
     ASSERT_TRUE(WritePrintJob(deep, PrintMode::PrintDialog, 7, true).ok);
     std::string folderBytes = deep.string();
-    folderBytes.replace(folderBytes.find("Płatwie"), 8, "P\xB3" "atwie");
-    EXPECT_EQ(ReadBytes(deep / "W_KK.txt"), "1, 0.9, 0.4, 0.5,7\r\n" + folderBytes + "/KmE.wyd\r\n" + folderBytes +
-                                                "/KmE1.wyd\r\n");
+    folderBytes.replace(folderBytes.find("Płatwie"), 8,
+                        "P\xB3"
+                        "atwie");
+    EXPECT_EQ(ReadBytes(deep / "W_KK.txt"),
+              "1, 0.9, 0.4, 0.5,7\r\n" + folderBytes + "/KmE.wyd\r\n" + folderBytes + "/KmE1.wyd\r\n");
 }
 
 TEST(PrintJobFile, FolderTheCodePageCannotHoldIsRefused) {
@@ -237,7 +239,8 @@ TEST(PrintEngineRun, PreviewReadsThePictureTheEngineLeft) {
     const auto picture = RunPreview(engine, 1, false, store);
     ASSERT_TRUE(picture.ok());
     EXPECT_EQ(std::string(picture.value().begin(), picture.value().end()), "EMF-bytes");
-    EXPECT_EQ(ReadBytes(scratch.path() / "W_KK.txt"), "3, 0.9, 0.4, 0.5,1\r\n" + scratch.path().string() + "/KmE.wyd\r\n");
+    EXPECT_EQ(ReadBytes(scratch.path() / "W_KK.txt"),
+              "3, 0.9, 0.4, 0.5,1\r\n" + scratch.path().string() + "/KmE.wyd\r\n");
 
     // An engine that reports success but leaves no picture: the old picture
     // was cleared before the start and the user is told.

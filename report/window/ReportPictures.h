@@ -22,9 +22,9 @@ struct DesignInput;
 //       main window shows it (ShapeSketch).
 // Each picture's pixel size keeps the proportions of its place in the report.
 
-inline constexpr QSize kLoadPictureSize{200, 192};    // 33 x 31.7 mm in the report
-inline constexpr QSize kSchemePictureSize{440, 80};   // 55 x 10 mm
-inline constexpr QSize kShapePictureSize{168, 240};   // 35 x 50 mm
+inline constexpr QSize kLoadPictureSize{200, 192};   // 33 x 31.7 mm in the report
+inline constexpr QSize kSchemePictureSize{440, 80};  // 55 x 10 mm
+inline constexpr QSize kShapePictureSize{168, 240};  // 35 x 50 mm
 inline constexpr const char* kShapePictureName = "Kmrob2.bmp";
 inline constexpr const char* kSchemePictureName = "Schukr.bmp";
 inline constexpr const char* kPicturesCaption = "Ordu: Uwaga!";

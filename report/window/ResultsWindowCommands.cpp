@@ -29,11 +29,10 @@ constexpr const char* kPdfFilter = "Pliki PDF (*.pdf)";
 // The job file first, then the report files composed anew, then the engine;
 // the preview stays as it is. A cancelled dialog of the engine is no fault.
 void ResultsWindow::printReport(report::PrintMode mode) {
-    const report::PrintJobWrite job =
-        report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
+    const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
     if (!job.ok) {
-        ctx_.ui.showMessage({report::FailedActionText(mode) + ": " + job.error, MessageIcon::Error,
-                             report::kHandoffCaption});
+        ctx_.ui.showMessage(
+            {report::FailedActionText(mode) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
         return;
     }
     const Step composed = compose();
@@ -45,8 +44,8 @@ void ResultsWindow::savePdf() {
     // The program folder is no place for the user's documents; the dialog
     // starts where the desktop keeps them.
     const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Raport.pdf";
-    const QString file = QFileDialog::getSaveFileName(this, QString::fromUtf8(kPdfDialogTitle), start,
-                                                      QString::fromUtf8(kPdfFilter));
+    const QString file =
+        QFileDialog::getSaveFileName(this, QString::fromUtf8(kPdfDialogTitle), start, QString::fromUtf8(kPdfFilter));
     if (file.isEmpty()) return;
     savePdfAs(file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf");
 }
@@ -54,11 +53,10 @@ void ResultsWindow::savePdf() {
 void ResultsWindow::savePdfAs(const QString& file) {
     const report::PrintMode mode = report::PrintMode::PrintDefault;
     const std::filesystem::path pdf = file.toStdString();
-    const report::PrintJobWrite job =
-        report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
+    const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
     if (!job.ok) {
-        ctx_.ui.showMessage({report::FailedActionText(mode, true) + ": " + job.error, MessageIcon::Error,
-                             report::kHandoffCaption});
+        ctx_.ui.showMessage(
+            {report::FailedActionText(mode, true) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
         return;
     }
     const Step composed = compose();
@@ -110,9 +108,9 @@ void ResultsWindow::backCommand() {
 // after a failed write would lose the design, so the user is asked first.
 void ResultsWindow::exitCommand() {
     const std::int16_t page = ctx_.input.firstPageNumber;
-    if (page < std::numeric_limits<std::int16_t>::max()) ctx_.input.firstPageNumber = static_cast<std::int16_t>(page + 1);
-    if (!writeSettings() &&
-        !ctx_.ui.askOkCancel({kSettingsNotSavedQuestion, MessageIcon::Question, kCaption})) {
+    if (page < std::numeric_limits<std::int16_t>::max())
+        ctx_.input.firstPageNumber = static_cast<std::int16_t>(page + 1);
+    if (!writeSettings() && !ctx_.ui.askOkCancel({kSettingsNotSavedQuestion, MessageIcon::Question, kCaption})) {
         ctx_.input.firstPageNumber = page;
         return;
     }

@@ -142,8 +142,12 @@ QAction* ResultsWindow::toolbarAction(const QString& key) const {
 QString ResultsWindow::missingPreviewText() const { return preview_.isNull() ? picture2_->text() : QString(); }
 
 Step ResultsWindow::compose() {
-    const report::ReportSources sources{ctx_.input,   ctx_.section,       ctx_.results,
-                                        ctx_.supports, ctx_.texts,        ctx_.programFolder,
+    const report::ReportSources sources{ctx_.input,
+                                        ctx_.section,
+                                        ctx_.results,
+                                        ctx_.supports,
+                                        ctx_.texts,
+                                        ctx_.programFolder,
                                         ctx_.clock ? *ctx_.clock : ClockNow()};
     const auto composed = report::ComposeReport(sources, ctx_.ui);
     if (!composed.ok()) return composed.passOn<Done>();
@@ -253,7 +257,6 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 report::PrintEngine ResultsWindow::engine() const {
     std::filesystem::path program = ctx_.engineProgram;
-    if (program.empty())
-        program = report::PrintEnginePath(QCoreApplication::applicationFilePath().toStdString());
+    if (program.empty()) program = report::PrintEnginePath(QCoreApplication::applicationFilePath().toStdString());
     return {program, ctx_.programFolder};
 }

@@ -42,16 +42,16 @@ void TextLines(QPainter& p, double left, double right, double top, int count, do
 }
 
 void Printer(QPainter& p) {
-    Sheet(p, QRectF(6.5, 2.5, 11, 8));                     // paper going in
+    Sheet(p, QRectF(6.5, 2.5, 11, 8));  // paper going in
     p.setPen(Ink());
     p.setBrush(kBody);
     p.drawRoundedRect(QRectF(2.5, 9.5, 19, 8.5), 1.5, 1.5);  // body
     p.setBrush(kPaper);
-    p.drawRect(QRectF(6.5, 15.5, 11, 6));                   // paper coming out
+    p.drawRect(QRectF(6.5, 15.5, 11, 6));  // paper coming out
     TextLines(p, 8.5, 15.5, 17.5, 2, 2);
     p.setPen(Qt::NoPen);
     p.setBrush(kGreen);
-    p.drawEllipse(QPointF(18.5, 12.0), 1.0, 1.0);           // power lamp
+    p.drawEllipse(QPointF(18.5, 12.0), 1.0, 1.0);  // power lamp
 }
 
 void PrinterWithDialog(QPainter& p) {

@@ -32,9 +32,20 @@ DesignInput Shape(ShapeCode code) {
     in.fu = 420;
     in.formingK = 7;
     switch (code) {
-    case ShapeCode::DoubleLipChannel: in.dimD = 25; in.bendAngle = 20; break;
-    case ShapeCode::Sigma: in.dimH = 300; in.dimD = 60; in.dimE = 100; in.dimF = 20; break;
-    case ShapeCode::LippedZ: in.dimD = 62; in.bendAngle = 15; break;
+    case ShapeCode::DoubleLipChannel:
+        in.dimD = 25;
+        in.bendAngle = 20;
+        break;
+    case ShapeCode::Sigma:
+        in.dimH = 300;
+        in.dimD = 60;
+        in.dimE = 100;
+        in.dimF = 20;
+        break;
+    case ShapeCode::LippedZ:
+        in.dimD = 62;
+        in.bendAngle = 15;
+        break;
     default: break;
     }
     return in;

@@ -2,8 +2,8 @@
 // and without files.
 #include <benchmark/benchmark.h>
 
-#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
+#include "testing/RecordingUserInterface.h"
 #include "testing/StepTestInputs.h"
 
 namespace {

@@ -26,7 +26,10 @@ SectionOutline CentroidalOutline(const DesignInput& in) {
 // dimensions without the outline code.
 struct Polyline {
     std::vector<double> x, y;
-    void to(double px, double py) { x.push_back(px); y.push_back(py); }
+    void to(double px, double py) {
+        x.push_back(px);
+        y.push_back(py);
+    }
     // Chords of an arc as the program replaces it: n = floor(|φ|/4°), each
     // chord 2R·sin(|φ|/2n) long in the direction θ0 + (2i - 1)·φ/2n.
     void arc(double theta0, double phi, double R) {
@@ -177,9 +180,9 @@ TEST(FreeFlange, TraceNamesTheSumsOfTheWalks) {
     const DesignInput z = steptest::LippedZ();
     std::ostringstream trace;
     ComputeFreeFlange(CentroidalOutline(z), z, &trace);
-    for (const char* label : {"Pole pasa ", "moment statyczny ", "polozenie osi zf (góra) ", "polozenie osi zf (dół) ",
-                              " Jzf = ", "Mniejszy wskaźnik absolutnie górnego pasa: ",
-                              "Mniejszy wskaźnik absolutnie dolnego pasa: "})
+    for (const char* label :
+         {"Pole pasa ", "moment statyczny ", "polozenie osi zf (góra) ", "polozenie osi zf (dół) ",
+          " Jzf = ", "Mniejszy wskaźnik absolutnie górnego pasa: ", "Mniejszy wskaźnik absolutnie dolnego pasa: "})
         EXPECT_NE(trace.str().find(label), std::string::npos) << label;
 }
 

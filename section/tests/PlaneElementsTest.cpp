@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/DesignConstants.h"
-#include "testing/RecordingUserInterface.h"
 #include "section/PlaneElements.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
+#include "testing/RecordingUserInterface.h"
 #include "testing/StepTestInputs.h"
 
 namespace {
@@ -93,16 +93,20 @@ TEST(PlaneElements, SlendernessWarnings) {
         {"channel flange b = 150, t = 2 above 60", steptest::Channel(200, 150, 40, 2, 2), {horizontal, horizontal}},
         {"channel flange b/t just under 60", steptest::Channel(200, 120, 30, 2, 2), {}},
         {"web above 500", steptest::Channel(1100, 70, 20, 2, 2), {vertical}},
-        {"double-lip flange allows 90", [] {
+        {"double-lip flange allows 90",
+         [] {
              DesignInput in = steptest::DoubleLipChannel();
              in.dimB = 200;  // b_p/t about 79
              return in;
-         }(), {}},
-        {"double-lip flange above 90", [] {
+         }(),
+         {}},
+        {"double-lip flange above 90",
+         [] {
              DesignInput in = steptest::DoubleLipChannel();
              in.dimB = 240;
              return in;
-         }(), {horizontal, horizontal}},
+         }(),
+         {horizontal, horizontal}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -56,12 +56,12 @@ DesignInput WithEqualRadii(DesignInput in, Real r) {
 
 std::vector<ChainCase> ChainCases() {
     std::vector<ChainCase> cases;
-    const DesignInput shapes[] = {LippedChannelInput(), DoubleLipChannelInput(0), DoubleLipChannelInput(20),
-                                  DoubleLipChannelInput(45), SigmaInput(), LippedZInput(70, 62, 0),
-                                  LippedZInput(70, 62, 15), LippedZInput(60, 75, 40)};
+    const DesignInput shapes[] = {
+        LippedChannelInput(), DoubleLipChannelInput(0), DoubleLipChannelInput(20), DoubleLipChannelInput(45),
+        SigmaInput(),         LippedZInput(70, 62, 0),  LippedZInput(70, 62, 15),  LippedZInput(60, 75, 40)};
     for (const DesignInput& shape : shapes) {
         const std::string base = "shape" + std::to_string(ShapeNumber(shape.shapeCode)) + "_alpha" +
-                                  std::to_string(static_cast<int>(shape.bendAngle));
+                                 std::to_string(static_cast<int>(shape.bendAngle));
         cases.push_back({base + "_sharp", WithEqualRadii(shape, 0)});
         cases.push_back({base + "_r3", WithEqualRadii(shape, 3)});
         cases.push_back({base + "_r8", WithEqualRadii(shape, 8)});
@@ -153,8 +153,8 @@ TEST(section_outline, shape_table_names_the_walls_the_outline_builds) {
         const SectionOutline o = BuildSectionOutline(input);
         ASSERT_EQ(o.wallCount, s->wallCount);
         const auto straight = [&](int w) { return w >= 1 && w <= o.wallCount && !o.walls[w].isArc(); };
-        for (const auto& [lip, element] : {std::pair{s->upperLip, 1}, {s->lowerLip, 3}, {s->upperReturnLip, 1},
-                                           {s->lowerReturnLip, 3}}) {
+        for (const auto& [lip, element] :
+             {std::pair{s->upperLip, 1}, {s->lowerLip, 3}, {s->upperReturnLip, 1}, {s->lowerReturnLip, 3}}) {
             if (lip == 0) continue;
             SCOPED_TRACE("lip wall " + std::to_string(lip));
             ASSERT_TRUE(straight(lip));
@@ -189,10 +189,10 @@ TEST(section_outline, radii_follow_the_equal_radii_flag) {
     DesignInput in = WithRadii(SigmaInput(), 3, 1, 4, 6);
     in.thickness = 2;
     const SectionOutline separate = BuildSectionOutline(in);
-    EXPECT_FLOAT_EQ(separate.walls[4].radius(), 4.0f);   // main corner: t/2 + r
-    EXPECT_FLOAT_EQ(separate.walls[2].radius(), 2.0f);   // lip corner: t/2 + r1
-    EXPECT_FLOAT_EQ(separate.walls[6].radius(), 5.0f);   // stiffener bend at the web: t/2 + r2
-    EXPECT_FLOAT_EQ(separate.walls[8].radius(), 7.0f);   // stiffener bend at the middle part: t/2 + r3
+    EXPECT_FLOAT_EQ(separate.walls[4].radius(), 4.0f);  // main corner: t/2 + r
+    EXPECT_FLOAT_EQ(separate.walls[2].radius(), 2.0f);  // lip corner: t/2 + r1
+    EXPECT_FLOAT_EQ(separate.walls[6].radius(), 5.0f);  // stiffener bend at the web: t/2 + r2
+    EXPECT_FLOAT_EQ(separate.walls[8].radius(), 7.0f);  // stiffener bend at the middle part: t/2 + r3
 
     in.allRadiiEqual = 1;
     const SectionOutline equal = BuildSectionOutline(in);
@@ -245,8 +245,7 @@ TEST(section_outline, arc_chord_count_is_one_per_four_degrees_and_at_least_three
         Real phi;
         int chords;
     };
-    const Row rows[] = {{kPi / 2, 22}, {-kPi / 2, 22}, {0.0f, 3}, {0.1f, 3},
-                        {0.3f, 4}, {kPi, 45}};
+    const Row rows[] = {{kPi / 2, 22}, {-kPi / 2, 22}, {0.0f, 3}, {0.1f, 3}, {0.3f, 4}, {kPi, 45}};
     for (const Row& row : rows) EXPECT_EQ(ArcChordCount(row.phi), row.chords) << "phi " << row.phi;
     EXPECT_EQ(ArcChordCount(std::nanf("")), 3);
     EXPECT_EQ(ArcChordCount(1e30f), 100000);

@@ -61,9 +61,9 @@ TEST(SectionPicture, EveryDrawnZedLiesAsTheOutline) {
             if (l.bendRadius > 0) line = l.points;
         EXPECT_EQ(LieOfZedLine(line), outline) << "load picture " << number;
     }
-    for (const Picture& window : {SelectorDrawing(SketchShape::LippedZed, {40, 40}),
-                                  SupportDrawing(SketchShape::LippedZed, true, {190, 150}),
-                                  LoadDirectionsDrawing(SketchShape::LippedZed, {330, 280})}) {
+    for (const Picture& window :
+         {SelectorDrawing(SketchShape::LippedZed, {40, 40}), SupportDrawing(SketchShape::LippedZed, true, {190, 150}),
+          LoadDirectionsDrawing(SketchShape::LippedZed, {330, 280})}) {
         const std::vector<picture::Polyline> lines = window.itemsOf<picture::Polyline>();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(LieOfZedLine(lines[0].points), outline);

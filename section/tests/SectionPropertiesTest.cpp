@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "testing/RecordingUserInterface.h"
 #include "section/SectionOutline.h"
 #include "section/tests/SectionTestInputs.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ GrossSection Compute(const DesignInput& in) {
 struct ChannelMidLine {
     double t, H, Hh, rm, R1, xL, cL;
     explicit ChannelMidLine(const DesignInput& in)
-        : t(in.thickness), H(in.dimH - in.thickness), Hh(H / 2), rm(in.thickness / 2 + in.innerRadius),
-          R1(rm), xL(in.dimB - in.thickness), cL(in.dimC - in.thickness / 2) {}
+        : t(in.thickness), H(in.dimH - in.thickness), Hh(H / 2), rm(in.thickness / 2 + in.innerRadius), R1(rm),
+          xL(in.dimB - in.thickness), cL(in.dimC - in.thickness / 2) {}
     static double QuarterChords(double R) { return 22 * 2 * R * std::sin(kPi / 88); }
     double web() const { return H - 2 * rm; }
     double flange() const { return xL - R1 - rm; }
@@ -86,10 +86,9 @@ TEST(gross_properties, lipped_channel_Ix_matches_the_thin_wall_formula) {
         const GrossSection g = Compute(in);
         const ChannelMidLine m(in);
         const double lipCentre = m.Hh - m.R1 - m.lip() / 2;
-        const double exact =
-            m.t * (std::pow(m.web(), 3) / 12 + 2 * m.flange() * m.Hh * m.Hh +
-                   2 * (std::pow(m.lip(), 3) / 12 + m.lip() * lipCentre * lipCentre) +
-                   2 * QuarterArcY2(m.Hh - m.rm, m.rm) + 2 * QuarterArcY2(m.Hh - m.R1, m.R1));
+        const double exact = m.t * (std::pow(m.web(), 3) / 12 + 2 * m.flange() * m.Hh * m.Hh +
+                                    2 * (std::pow(m.lip(), 3) / 12 + m.lip() * lipCentre * lipCentre) +
+                                    2 * QuarterArcY2(m.Hh - m.rm, m.rm) + 2 * QuarterArcY2(m.Hh - m.R1, m.R1));
         EXPECT_NEAR(g.props.Ix, exact, 1e-4 * exact);
         EXPECT_NEAR(g.props.centroidY, m.Hh, kLengthTolerance);
     }
@@ -242,10 +241,9 @@ TEST(gross_properties, flat_z_section_stops_with_the_strong_axis_message) {
     const GrossSection g = Compute(wide);
     EXPECT_FALSE(g.completed);
     ASSERT_EQ(g.ui.messages.size(), 1u);
-    EXPECT_EQ(g.ui.messages[0].text,
-              "Przy zadanych wymiarach przekroju\n"
-              "moment bezwładności względem osi \"mocnej\"\n"
-              "jest większy niż względem osi \"słabej\"");
+    EXPECT_EQ(g.ui.messages[0].text, "Przy zadanych wymiarach przekroju\n"
+                                     "moment bezwładności względem osi \"mocnej\"\n"
+                                     "jest większy niż względem osi \"słabej\"");
     EXPECT_EQ(g.ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(g.ui.messages[0].caption, "Uwaga:");
 

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include "testing/RecordingUserInterface.h"
 #include "platform/TextFile.h"
 #include "section/SectionStep.h"
+#include "testing/RecordingUserInterface.h"
 #include "testing/StepTestInputs.h"
 
 namespace fs = std::filesystem;
@@ -67,8 +67,8 @@ TEST(SectionStep, SheetShearStiffnessOfTrapezoidalSheeting) {
     struct Case {
         Real t, factor, roof, spacing, rib;
     };
-    for (const Case& k : {Case{0.75f, 1, 10000, 1500, 50}, Case{1.0f, 0.2f, 27000, 2000, 100},
-                          Case{0.88f, 1, 8000, 1200, 135}}) {
+    for (const Case& k :
+         {Case{0.75f, 1, 10000, 1500, 50}, Case{1.0f, 0.2f, 27000, 2000, 100}, Case{0.88f, 1, 8000, 1200, 135}}) {
         DesignInput in;
         in.sheetThickness = k.t;
         in.fastenerFactor = k.factor;
@@ -76,9 +76,8 @@ TEST(SectionStep, SheetShearStiffnessOfTrapezoidalSheeting) {
         in.purlinSpacing = k.spacing;
         in.ribHeight = k.rib;
         // 1000·√(t³)·(50 + 10·∛b)·s/h_w N, in kN.
-        const double expected =
-            1000 * std::sqrt(double(k.t) * k.t * k.t) * (50 + 10 * std::cbrt(double(k.roof))) * k.spacing / k.rib /
-            1000 * k.factor;
+        const double expected = 1000 * std::sqrt(double(k.t) * k.t * k.t) * (50 + 10 * std::cbrt(double(k.roof))) *
+                                k.spacing / k.rib / 1000 * k.factor;
         EXPECT_NEAR(SheetShearStiffness(in), expected, kRelative * expected);
     }
 }
@@ -97,7 +96,8 @@ TEST(SectionStep, RequiredShearStiffnessInNewtonsAndMillimetres) {
         p.Iw = Real(k.Iw);
         p.IT = Real(k.IT);
         p.Iy = Real(k.Iz);
-        const double E = 210000, G = 81000, pi2 = std::numbers::pi * std::numbers::pi, L2 = double(k.L) * k.L, h2 = double(k.h) * k.h;
+        const double E = 210000, G = 81000, pi2 = std::numbers::pi * std::numbers::pi, L2 = double(k.L) * k.L,
+                     h2 = double(k.h) * k.h;
         const double newtons = (E * k.Iw * pi2 / L2 + G * k.IT + E * k.Iz * pi2 * h2 / (4 * L2)) * 70 / h2;
         EXPECT_NEAR(RequiredShearStiffness(in, p), newtons / 1000, kRelative * newtons / 1000);
     }
@@ -119,8 +119,8 @@ TEST(SectionStep, EveryShapeCompletesWithItsModelAndTraces) {
         EXPECT_EQ(model.stiffeners.stiffenerGroupCount, k.groups);
         EXPECT_EQ(model.sheetShearStiffness, SheetShearStiffness(k.input));
         EXPECT_EQ(model.requiredShearStiffness, RequiredShearStiffness(k.input, model.properties));
-        for (const std::string* text : {&trace.geom1, &trace.geom2, &trace.sztypas, &trace.geomDod, &trace.rxry,
-                                        &trace.usztyw, &trace.szeroko})
+        for (const std::string* text :
+             {&trace.geom1, &trace.geom2, &trace.sztypas, &trace.geomDod, &trace.rxry, &trace.usztyw, &trace.szeroko})
             EXPECT_FALSE(text->empty());
     }
 }
@@ -132,8 +132,8 @@ TEST(SectionStep, WarningsComeInTheOrderOfTheStepAndDoNotStopIt) {
     SectionModel model;
     EXPECT_EQ(steptest::RunAndTell(in, ui, model), SectionStepStatus::Completed);
     EXPECT_EQ(Texts(ui), (std::vector<std::string>{"Ścianka pozioma zbyt smukła", "Ścianka pozioma zbyt smukła",
-                                                    "Nie spełniony warunek c>=0.2b\nUsztywnienie półki może być za "
-                                                    "wiotkie."}));
+                                                   "Nie spełniony warunek c>=0.2b\nUsztywnienie półki może być za "
+                                                   "wiotkie."}));
 }
 
 TEST(SectionStep, ZBentTheWrongWayStopsAfterTheSlendernessWarnings) {

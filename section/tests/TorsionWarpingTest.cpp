@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "testing/RecordingUserInterface.h"
 #include "section/SectionOutline.h"
 #include "section/SectionProperties.h"
 #include "section/tests/SectionTestInputs.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ GrossSection Compute(const DesignInput& in) {
 }
 
 // x of the web mid-line in centroidal axes (wall 7 for shape 7, else wall 5).
-Real WebX(const GrossSection& g) { return g.outline.walls[g.outline.shapeCode == ShapeCode::DoubleLipChannel ? 7 : 5].x1(); }
+Real WebX(const GrossSection& g) {
+    return g.outline.walls[g.outline.shapeCode == ShapeCode::DoubleLipChannel ? 7 : 5].x1();
+}
 
 // Thin-wall lipped channel with square corners, mid-line depth h, flange b,
 // lip c: shear centre distance e behind the web, and the warping constant
@@ -45,8 +47,8 @@ struct SquareLippedChannel {
 };
 
 TEST(torsion_warping, shear_centre_of_channels_lies_on_the_axis_behind_the_web) {
-    const DesignInput inputs[] = {LippedChannelInput(), LippedChannelInput(300, 90, 30, 3, 9),
-                                  DoubleLipChannelInput(0), DoubleLipChannelInput(30), SigmaInput()};
+    const DesignInput inputs[] = {LippedChannelInput(), LippedChannelInput(300, 90, 30, 3, 9), DoubleLipChannelInput(0),
+                                  DoubleLipChannelInput(30), SigmaInput()};
     for (const DesignInput& in : inputs) {
         SCOPED_TRACE(in.shapeCode);
         const GrossSection g = Compute(in);

@@ -37,6 +37,5 @@ bool SaveSectionBitmap(const SectionModel& model, const QString& path,
 // bitmap that cannot be written is told to the user (error icon, caption
 // "UWAGA"), since the report would lack the section picture; the
 // confirmation stands. A refusal is returned, not told.
-Step ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui,
-                                          const std::filesystem::path& workingFolder,
-                                          QSize size = {kSectionPictureSize, kSectionPictureSize});
+Step ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui, const std::filesystem::path& workingFolder,
+                           QSize size = {kSectionPictureSize, kSectionPictureSize});

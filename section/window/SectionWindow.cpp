@@ -74,10 +74,10 @@ QLabel* AddLabel(QWidget* parent, const SectionWindowRow& row, int x, int y) {
 
 }  // namespace
 
-SectionWindow::SectionWindow(const SectionModel& model, UserInterface& ui,
-                             std::filesystem::path workingFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      model_(model), ui_(ui), workingFolder_(std::move(workingFolder)) {
+SectionWindow::SectionWindow(const SectionModel& model, UserInterface& ui, std::filesystem::path workingFolder,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model), ui_(ui),
+      workingFolder_(std::move(workingFolder)) {
     setObjectName("Km2");
     setWindowTitle(QStringLiteral("Właściwości przekroju"));
     setModal(true);
@@ -88,8 +88,8 @@ SectionWindow::SectionWindow(const SectionModel& model, UserInterface& ui,
     setAutoFillBackground(true);
     // The labels' face where it exists, else a face of the same width class.
     QFont labelFont;
-    labelFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("Arial")});
+    labelFont.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     labelFont.setPointSizeF(9.75);
     setFont(labelFont);
 

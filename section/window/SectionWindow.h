@@ -23,8 +23,8 @@ class SectionWindow : public QDialog {
 public:
     // The model must outlive the window; the ui receives the confirmation's
     // messages; the trace files and the section bitmap go to workingFolder.
-    SectionWindow(const SectionModel& model, UserInterface& ui,
-                  std::filesystem::path workingFolder, QWidget* parent = nullptr);
+    SectionWindow(const SectionModel& model, UserInterface& ui, std::filesystem::path workingFolder,
+                  QWidget* parent = nullptr);
 
     // True after cmdOK confirmed the section (S > S_req): the Compute command
     // may be enabled. False before cmdOK and after a refusal.

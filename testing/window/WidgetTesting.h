@@ -31,8 +31,7 @@ inline void OnNextModal(UserAction act, int attempts = 500) {
 }
 
 // The control of that name; a missing control ends the test run with its name.
-template <class W>
-W& Find(QWidget& parent, const char* name) {
+template <class W> W& Find(QWidget& parent, const char* name) {
     W* w = parent.findChild<W*>(QString::fromUtf8(name));
     if (!w) throw std::runtime_error(std::string("no control ") + name);
     return *w;

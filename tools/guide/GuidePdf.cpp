@@ -4,14 +4,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 #include <cstdio>

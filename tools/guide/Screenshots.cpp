@@ -16,12 +16,12 @@
 
 #include "input/SheetCatalogue.h"
 #include "input/Steel.h"
-#include "testing/RecordingUserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/Km1.h"
 #include "input/window/MainWindowPictures.h"
 #include "input/window/SheetCatalogueDialog.h"
 #include "input/window/UserSteelDialog.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace fs = std::filesystem;
 

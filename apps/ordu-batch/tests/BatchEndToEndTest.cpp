@@ -74,33 +74,42 @@ TEST(ordu_batch, setup_errors_stop_with_exit_code_2_and_leave_the_files) {
     const std::vector<Case> cases = {
         {"damaged Km.cfg", [](const ProgramFolder& f) { f.replaceLine("Km.cfg", 7, "2000   x700   200"); }, plain,
          [](const ProgramFolder& f) {
-             return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Plik „" + (f.path() / "Km.cfg").string() +
+             return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Plik „" +
+                    (f.path() / "Km.cfg").string() +
                     "” jest uszkodzony.\n    Wiersz 7: oczekiwano liczby: wymiar b ×10.\n    Znaleziono: „x700   200”.\n";
          }},
         {"Km.cfg cut short", [](const ProgramFolder& f) { f.replaceLine("Km.cfg", 30, ""); }, plain,
          [](const ProgramFolder& f) {
-             return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Plik „" + (f.path() / "Km.cfg").string() +
-                    "” jest uszkodzony.\n";
+             return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Plik „" +
+                    (f.path() / "Km.cfg").string() + "” jest uszkodzony.\n";
          }},
         {"damaged T2.cfg", [](const ProgramFolder& f) { f.replaceLine("T2.cfg", 3, "abl"); }, plain,
          [](const ProgramFolder& f) {
-             return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Plik „" + (f.path() / "T2.cfg").string() +
-                    "” jest uszkodzony.\n";
+             return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Plik „" +
+                    (f.path() / "T2.cfg").string() + "” jest uszkodzony.\n";
          }},
         {"missing folder", [](const ProgramFolder&) {},
-         [](const ProgramFolder& f) { return std::vector<std::string>{"--folder", (f.path() / "nie-ma").string()}; },
+         [](const ProgramFolder& f) {
+             return std::vector<std::string>{"--folder", (f.path() / "nie-ma").string()};
+         },
          [](const ProgramFolder& f) {
              return "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n    Folder programu nie istnieje:\n    " +
                     (f.path() / "nie-ma").string() + "\n";
          }},
         {"unknown language", [](const ProgramFolder&) {},
-         [](const ProgramFolder& f) { return std::vector<std::string>{"--folder", f.path().string(), "--lang", "de"}; },
+         [](const ProgramFolder& f) {
+             return std::vector<std::string>{"--folder", f.path().string(), "--lang", "de"};
+         },
          [](const ProgramFolder&) { return std::string("ordu-batch: option --lang takes pl or en, not \"de\"\n"); }},
         {"four load cases", [](const ProgramFolder&) {},
-         [](const ProgramFolder& f) { return std::vector<std::string>{"--folder", f.path().string(), "--cases", "4"}; },
+         [](const ProgramFolder& f) {
+             return std::vector<std::string>{"--folder", f.path().string(), "--cases", "4"};
+         },
          [](const ProgramFolder&) { return std::string("ordu-batch: option --cases takes 1, 2 or 3, not \"4\"\n"); }},
         {"unknown option", [](const ProgramFolder&) {},
-         [](const ProgramFolder& f) { return std::vector<std::string>{"--folder", f.path().string(), "--fast"}; },
+         [](const ProgramFolder& f) {
+             return std::vector<std::string>{"--folder", f.path().string(), "--fast"};
+         },
          [](const ProgramFolder&) { return std::string("ordu-batch: unknown argument \"--fast\"\n"); }},
     };
     for (const auto& c : cases) {
@@ -135,7 +144,13 @@ TEST(ordu_batch, failed_design_checks_stop_with_exit_code_1_and_the_message) {
         {"negative gravity load", [](DesignInput& d) { d.gravityLoad[1] = d.gravityLoad[2] = -1.0f; },
          "ordu-batch message, error, caption \"UWAGA: Schemat 1\":\n"
          "    Obciążenie grawitacyjne nie może być ujemne!\n"},
-        {"sheeting too soft", [](DesignInput& d) { d.roofWidth = 1000; d.sheetThickness = 0.66f; d.ribHeight = 160; d.purlinSpacing = 200; },
+        {"sheeting too soft",
+         [](DesignInput& d) {
+             d.roofWidth = 1000;
+             d.sheetThickness = 0.66f;
+             d.ribHeight = 160;
+             d.purlinSpacing = 200;
+         },
          "ordu-batch message, error, caption \"UWAGA\":\n    Za mała sztywnośc tarczy!\n"},
     };
     for (const auto& c : cases) {
@@ -161,17 +176,32 @@ TEST(ordu_batch, every_shape_runs_the_section_step) {
     const std::vector<Case> cases = {
         {"lipped channel", [](DesignInput&) {}, {"  Usztywnienie c                                20.0 mm\n"}},
         {"channel with return lips",
-         [](DesignInput& d) { d.shapeCode = ShapeCode::DoubleLipChannel; d.dimD = 25; d.bendAngle = 20; },
-         {"  Wymiar D                                      25.0 mm\n", "  Kąt odgięcia α                                20.0°\n"}},
+         [](DesignInput& d) {
+             d.shapeCode = ShapeCode::DoubleLipChannel;
+             d.dimD = 25;
+             d.bendAngle = 20;
+         },
+         {"  Wymiar D                                      25.0 mm\n",
+          "  Kąt odgięcia α                                20.0°\n"}},
         {"sigma on its flange",
          [](DesignInput& d) {
-             d.shapeCode = ShapeCode::Sigma; d.dimH = 300; d.dimD = 60; d.dimE = 100; d.dimF = 20;
-             d.supportType = 0; d.checkSupport = true;
+             d.shapeCode = ShapeCode::Sigma;
+             d.dimH = 300;
+             d.dimD = 60;
+             d.dimE = 100;
+             d.dimF = 20;
+             d.supportType = 0;
+             d.checkSupport = true;
          },
          {"  Wymiar F                                      20.0 mm\n",
           "  Zamocowanie elementu                          Poprzez środnik\n",
           "  Sprawdź nośność na podporze                   nie\n"}},
-        {"lipped Z", [](DesignInput& d) { d.shapeCode = ShapeCode::LippedZ; d.dimD = 62; d.bendAngle = 15; },
+        {"lipped Z",
+         [](DesignInput& d) {
+             d.shapeCode = ShapeCode::LippedZ;
+             d.dimD = 62;
+             d.bendAngle = 15;
+         },
          {"  Półka dolna b2                                62.0 mm\n", "   iz' = "}},
     };
     for (const auto& c : cases) {
@@ -197,7 +227,11 @@ TEST(ordu_batch, dialogs_take_their_defaults) {
         const char* expectedLine;
     };
     const std::vector<Case> cases = {
-        {"uneven braces", [](DesignInput& d) { d.bracingCount = 1; d.bracingSpacing = 3500; },
+        {"uneven braces",
+         [](DesignInput& d) {
+             d.bracingCount = 1;
+             d.bracingSpacing = 3500;
+         },
          "ordu-batch question (answered OK), warning, caption \"UWAGA:\":\n"
          "    Potwierdź nierównomierny rozstaw stężeń\n",
          "  Rozstaw stężeń                                3500 mm\n"},
@@ -269,12 +303,12 @@ TEST(ordu_batch, support_windows_and_stops_reach_the_exit_code_and_the_json_docu
         std::function<void(DesignInput&)> edit;
         int exitCode;
         const char* expectedErr;
-        const char* expectedOut;      // a line of the output, or ""
-        const char* expectedInJson;   // nullptr: no document at all
+        const char* expectedOut;     // a line of the output, or ""
+        const char* expectedInJson;  // nullptr: no document at all
     };
     const std::vector<Case> cases = {
-        {"support data accepted", supportThroughFlange(50), 0, "",
-         "  6. podpora: M/Mc,Rd + F/Rw,Rd               0.", "\"stop\":null"},
+        {"support data accepted", supportThroughFlange(50), 0, "", "  6. podpora: M/Mc,Rd + F/Rw,Rd               0.",
+         "\"stop\":null"},
         {"support width refused", supportThroughFlange(5), 1,
          "ordu-batch message, error, caption \"Ordu: Uwaga!\":\n"
          "    Minimalna szerokość\n    podparcia to 10 mm\n"
@@ -313,7 +347,10 @@ TEST(ordu_batch, report_is_written_as_pdf_or_metafiles) {
         std::string magic;
     };
     const std::vector<Case> cases = {
-        {"pdf", [](const ProgramFolder& f) { return std::vector<std::string>{"--pdf", (f.path() / "r.pdf").string()}; },
+        {"pdf",
+         [](const ProgramFolder& f) {
+             return std::vector<std::string>{"--pdf", (f.path() / "r.pdf").string()};
+         },
          [](const ProgramFolder& f) { return f.path() / "r.pdf"; }, "%PDF"},
         {"metafiles", [](const ProgramFolder&) { return std::vector<std::string>{"--emf"}; },
          [](const ProgramFolder& f) { return f.path() / "$a1.emf"; }, std::string("\x01\0\0\0", 4)},
@@ -352,13 +389,24 @@ TEST(ordu_batch, run_options_hold_for_the_run_only) {
         const char* absentOut;
     };
     const std::vector<Case> cases = {
-        {"report in English", [](DesignInput&) {}, {"--lang=en"}, "",
-         "  Język wyników                                 Angielski (kod 2)\n", "Sprawdzenie 3:"},
-        {"two load cases", secondCase, {"--cases", "2"}, "",
-         "\nSprawdzenie 4: schemat obc. 2, podpora (e, podpora 2)\n", "Sprawdzenie 5:"},
-        {"second case left out", secondCase, {},
+        {"report in English",
+         [](DesignInput&) {},
+         {"--lang=en"},
+         "",
+         "  Język wyników                                 Angielski (kod 2)\n",
+         "Sprawdzenie 3:"},
+        {"two load cases",
+         secondCase,
+         {"--cases", "2"},
+         "",
+         "\nSprawdzenie 4: schemat obc. 2, podpora (e, podpora 2)\n",
+         "Sprawdzenie 5:"},
+        {"second case left out",
+         secondCase,
+         {},
          "ordu-batch: warning: Km.cfg holds loads of load case 2, which this run does not check (--cases 2 checks it)\n",
-         "\nSprawdzenie 2: ", "Sprawdzenie 3:"},
+         "\nSprawdzenie 2: ",
+         "Sprawdzenie 3:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

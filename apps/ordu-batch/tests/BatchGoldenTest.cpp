@@ -119,8 +119,9 @@ TEST(ordu_batch_golden, runs_give_the_stored_outputs) {
         ProgramFolder folder;
         folder.changeDesign(c.edit);
         const fs::path json = folder.path() / "results.json";
-        std::vector<std::string> arguments{"--folder", folder.path().string(), "--json", json.string(), "--pdf",
-                                           (folder.path() / "report.pdf").string()};
+        std::vector<std::string> arguments{"--folder", folder.path().string(),
+                                           "--json",   json.string(),
+                                           "--pdf",    (folder.path() / "report.pdf").string()};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         const BatchRun run = RunBatch(folder, arguments);
 

@@ -23,7 +23,6 @@ namespace batchtest {
 
 namespace fs = std::filesystem;
 
-
 inline const fs::path kData(ORDU_DATA_DIR);
 inline const fs::path kProgram(ORDU_BATCH_EXE);
 

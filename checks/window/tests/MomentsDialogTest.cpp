@@ -60,8 +60,7 @@ TEST(MomentsDialogWindow, ShowsThePreparedTextsAndHandsBackWhatWasTyped) {
     Design d(200);
     ScriptedUserInterface ui;
     ui.script.push_back([](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle().toStdString(),
-                  "Momenty zginające i współczynniki sztywności bocznej pasa");
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Momenty zginające i współczynniki sztywności bocznej pasa");
         EXPECT_EQ(LabelText(dialog, "lblSchemat"), "Przęsło belki dwuprzęsłowej");
         EXPECT_EQ(LabelText(dialog, "lblStezenia"), "Liczba stężeń bocznych w przęśle: 1");
         EXPECT_EQ(LabelText(dialog, "Label1(0)"), "1. schemat obc.");

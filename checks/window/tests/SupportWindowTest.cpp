@@ -95,8 +95,7 @@ TEST(SupportWindowDialog, SkipGoesOnAndEveryWayOutStopsTheRun) {
         supports[2].SupportChecked = true;
         ScriptedUserInterface ui;
         ui.script.push_back(c.act);
-        EXPECT_EQ(RunSupportWindow(input, 2, supports, ui).ok(), c.answer == SupportWindowAnswer::Skip)
-            << c.what;
+        EXPECT_EQ(RunSupportWindow(input, 2, supports, ui).ok(), c.answer == SupportWindowAnswer::Skip) << c.what;
         EXPECT_FALSE(supports[2].SupportChecked) << c.what;
         EXPECT_TRUE(ui.messages.empty()) << c.what;
     }

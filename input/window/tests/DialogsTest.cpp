@@ -4,19 +4,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "input/DesignInput.h"
 #include "input/SheetCatalogue.h"
 #include "input/Steel.h"
-#include "testing/RecordingUserInterface.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/QtUserInterface.h"
 #include "input/window/SheetCatalogueDialog.h"
 #include "input/window/UserSteelDialog.h"
+#include "testing/RecordingUserInterface.h"
 
 namespace {
 
@@ -24,13 +24,12 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "input_window_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                        : new QApplication(argc, argv);
+    static QApplication* app =
+        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
     return *app;
 }
 
-template <typename T>
-T* Find(QWidget& window, const char* name) {
+template <typename T> T* Find(QWidget& window, const char* name) {
     T* widget = window.findChild<T*>(name);
     EXPECT_NE(widget, nullptr) << name;
     return widget;

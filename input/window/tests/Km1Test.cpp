@@ -25,8 +25,8 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "input_window_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                        : new QApplication(argc, argv);
+    static QApplication* app =
+        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
     return *app;
 }
 
@@ -40,8 +40,7 @@ fs::path FreshFolder() {
     return folder;
 }
 
-template <typename T>
-T* Find(QWidget& window, const char* name) {
+template <typename T> T* Find(QWidget& window, const char* name) {
     T* widget = window.findChild<T*>(name);
     EXPECT_NE(widget, nullptr) << name;
     return widget;

@@ -12,13 +12,13 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <ostream>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
+#include "input/window/MainWindowPictures.h"
 #include "testing/ZedLie.h"
 #include "testing/window/DrawnZedLie.h"
-#include "input/window/MainWindowPictures.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "input_window_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                        : new QApplication(argc, argv);
+    static QApplication* app =
+        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
     return *app;
 }
 
@@ -40,7 +40,8 @@ ZedLie LieOf(const QImage& image, int band) {
         for (int x = 0; x < w; ++x) {
             const QColor c = image.pixelColor(x, y);
             ink[y][x] = std::abs(c.red() - steel.red()) + std::abs(c.green() - steel.green()) +
-                            std::abs(c.blue() - steel.blue()) <= 60;
+                            std::abs(c.blue() - steel.blue()) <=
+                        60;
         }
     return LieOfSectionInk(ink, band);
 }
@@ -62,7 +63,8 @@ TEST(MainWindowPictures, EverySectionOfTheLoadPictureBearsOnTheSheeting) {
     // Close colours only: a steel edge blended with white comes near grey.
     auto near = [](QColor c, QColor target) {
         return std::abs(c.red() - target.red()) + std::abs(c.green() - target.green()) +
-                   std::abs(c.blue() - target.blue()) <= 12;
+                   std::abs(c.blue() - target.blue()) <=
+               12;
     };
     const QColor steel(40, 60, 140), sheeting(Qt::gray);
     for (int image : {1, 2, 3}) {

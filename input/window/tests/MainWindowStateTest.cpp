@@ -60,21 +60,93 @@ TEST_P(MainWindowLayoutTest, ShowsTheRowsPicturesAndEnablingOfTheDesign) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MainWindowLayoutTest,
-    testing::Values(
-        LayoutCase{"lipped_channel_flange", ShapeCode::LippedChannel, 0, 0, 0, 1,
-                   {"Wysokość h ", "Szerokość b ", "", "", "", "", "Usztywnienie c "}, 1, false, 2, true, true, 1, false},
-        LayoutCase{"double_lip_channel_equal_radii", ShapeCode::DoubleLipChannel, 1, 1, 2, 2,
-                   {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "}, 0, true, 2, true, false, 2, true},
-        LayoutCase{"sigma_three_radii", ShapeCode::Sigma, 0, 1, 3, 3,
-                   {"Wysokość h ", "Szerokość b ", "Wymiar D ", "Wymiar E ", "Wymiar F ", "", "Usztywnienie c "}, 3, false, 3, false, false, 3, true},
-        LayoutCase{"lipped_z_count_above_three", ShapeCode::LippedZ, 0, 0, 1, 5,
-                   {"Wysokość h ", "Półka górna b1 ", "Półka dolna b2 ", "", "", "", "Usztywnienie cz "}, 1, true, 1, true, true, 3, true},
-        LayoutCase{"double_lip_two_radii_count_zero", ShapeCode::DoubleLipChannel, 0, 0, 0, 0,
-                   {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "}, 2, true, 2, true, true, 1, false},
-        // A code read from Km.cfg that is none of the four: no rows, no radii,
-        // the pictures numbered after the code, the flange support offered.
-        LayoutCase{"code_outside_the_four", ShapeOfNumber(9), 0, 1, 0, 1, {"", "", "", "", "", "", ""}, 0, false, 2, true,
-                   false, 1, false}),
+    testing::Values(LayoutCase{"lipped_channel_flange",
+                               ShapeCode::LippedChannel,
+                               0,
+                               0,
+                               0,
+                               1,
+                               {"Wysokość h ", "Szerokość b ", "", "", "", "", "Usztywnienie c "},
+                               1,
+                               false,
+                               2,
+                               true,
+                               true,
+                               1,
+                               false},
+                    LayoutCase{"double_lip_channel_equal_radii",
+                               ShapeCode::DoubleLipChannel,
+                               1,
+                               1,
+                               2,
+                               2,
+                               {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "},
+                               0,
+                               true,
+                               2,
+                               true,
+                               false,
+                               2,
+                               true},
+                    LayoutCase{
+                        "sigma_three_radii",
+                        ShapeCode::Sigma,
+                        0,
+                        1,
+                        3,
+                        3,
+                        {"Wysokość h ", "Szerokość b ", "Wymiar D ", "Wymiar E ", "Wymiar F ", "", "Usztywnienie c "},
+                        3,
+                        false,
+                        3,
+                        false,
+                        false,
+                        3,
+                        true},
+                    LayoutCase{"lipped_z_count_above_three",
+                               ShapeCode::LippedZ,
+                               0,
+                               0,
+                               1,
+                               5,
+                               {"Wysokość h ", "Półka górna b1 ", "Półka dolna b2 ", "", "", "", "Usztywnienie cz "},
+                               1,
+                               true,
+                               1,
+                               true,
+                               true,
+                               3,
+                               true},
+                    LayoutCase{"double_lip_two_radii_count_zero",
+                               ShapeCode::DoubleLipChannel,
+                               0,
+                               0,
+                               0,
+                               0,
+                               {"Wysokość h ", "Szerokość b ", "Wymiar D ", "", "", "", "Usztywnienie dy "},
+                               2,
+                               true,
+                               2,
+                               true,
+                               true,
+                               1,
+                               false},
+                    // A code read from Km.cfg that is none of the four: no rows, no radii,
+                    // the pictures numbered after the code, the flange support offered.
+                    LayoutCase{"code_outside_the_four",
+                               ShapeOfNumber(9),
+                               0,
+                               1,
+                               0,
+                               1,
+                               {"", "", "", "", "", "", ""},
+                               0,
+                               false,
+                               2,
+                               true,
+                               false,
+                               1,
+                               false}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(MainWindowHandlers, SigmaForcesTheWebAndAChannelKeepsIt) {
@@ -155,12 +227,12 @@ TEST(KeepTypedValues, TakesEditedCleanNumbersOnly) {
     input.elementLength = 6000;
     input.loadCaseCount = 2;
     MainWindowTexts texts = ShowDesignInput(input, locale);
-    texts.Text4[0] = "250,5";     // edited: taken
-    texts.Text6[1] = "2.25";      // q_gr of case 2, either separator: both positions
-    texts.Text10 = "6x00";        // a typo: the length stays
-    texts.Text4[10] = "";         // emptied: the slope stays
+    texts.Text4[0] = "250,5";  // edited: taken
+    texts.Text6[1] = "2.25";   // q_gr of case 2, either separator: both positions
+    texts.Text10 = "6x00";     // a typo: the length stays
+    texts.Text4[10] = "";      // emptied: the slope stays
     texts.txtNaz_proj[0] = "Hala B";
-    texts.Text1 = "7";            // more than three cases: three
+    texts.Text1 = "7";  // more than three cases: three
 
     KeepTypedValues(texts, input, locale);
     EXPECT_NEAR(input.thickness, 1.995f, kTolerance) << "an unedited box keeps the stored precision";

@@ -11,9 +11,9 @@
 
 #include "pageformat/PageDescription.h"
 #include "printengine/PageInterpreter.h"
-#include "testing/RecordingTestDevice.h"
 #include "printengine/bench/Galley.h"
 #include "printengine/devices/MetafileDevices.h"
+#include "testing/RecordingTestDevice.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(*argc, *argv);
-  return 0;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(*argc, *argv);
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::uint8_t> bytes(data, data + size);
-  QImage image(128, 128, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  EmfPlayer::play(bytes, painter);
-  return 0;
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    QImage image(128, 128, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    EmfPlayer::play(bytes, painter);
+    return 0;
 }

@@ -7,23 +7,23 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "input/DesignInput.h"
-#include "testing/RecordingUserInterface.h"
 #include "platform/TempFolder.h"
-#include "testing/OutlineLie.h"
-#include "testing/window/DrawnZedLie.h"
 #include "platform/window/PicturePainter.h"
 #include "report/window/ReportPictures.h"
 #include "section/SectionOutline.h"
+#include "testing/OutlineLie.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/window/DrawnZedLie.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +72,10 @@ BitmapHeader ReadBitmapHeader(const fs::path& file) {
     unsigned char b[54] = {};
     BitmapHeader h;
     if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return h;
-    auto u32 = [&](int at) { return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24; };
+    auto u32 = [&](int at) {
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+               std::uint32_t(b[at + 3]) << 24;
+    };
     h.valid = b[0] == 'B' && b[1] == 'M';
     h.infoSize = u32(14);
     h.width = static_cast<std::int32_t>(u32(18));

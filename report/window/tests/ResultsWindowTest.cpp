@@ -10,14 +10,14 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "input/SettingsFiles.h"
-#include "testing/RecordingUserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TextFile.h"
+#include "testing/RecordingUserInterface.h"
 #include "testing/ReportExample.h"
 
 namespace fs = std::filesystem;
@@ -52,8 +52,7 @@ protected:
     void SetUp() override {
         App();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("ordu_results_" + std::to_string(::getpid()) + "_" + info->name());
+        folder_ = fs::temp_directory_path() / ("ordu_results_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "runtime");
         fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
@@ -68,9 +67,12 @@ protected:
     }
 
     ResultsContext Context(fs::path engine) {
-        return ResultsContext{example_.input, example_.section, example_.results, example_.supports,
-                              example_.texts,  ui_,              folder_,          folder_,
-                              std::move(engine), {},             nullptr,          &store_,
+        return ResultsContext{example_.input,    example_.section,
+                              example_.results,  example_.supports,
+                              example_.texts,    ui_,
+                              folder_,           folder_,
+                              std::move(engine), {},
+                              nullptr,           &store_,
                               example_.clock};
     }
 
@@ -145,8 +147,8 @@ TEST_F(ResultsWindowTest, PreviewOfTheComposedReportFromTheRealEngine) {
     EXPECT_EQ(window.scrollBar()->pageStep(), 10);
     window.scrollBar()->setValue(250);
     EXPECT_EQ(window.picture()->y(), -250);
-    QWheelEvent notchDown(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent notchDown(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
     QApplication::sendEvent(window.picture(), &notchDown);
     EXPECT_GT(window.scrollBar()->value(), 250);
     EXPECT_EQ(window.picture()->y(), -window.scrollBar()->value());
@@ -230,8 +232,7 @@ TEST_F(ResultsWindowTest, ReportThatCannotBeWrittenStartsNoEngine) {
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].icon, MessageIcon::Error);
     EXPECT_NE(ui_.messages[0].text.find("no such folder"), std::string::npos) << ui_.messages[0].text;
-    EXPECT_EQ(window.missingPreviewText(),
-              QString::fromStdString("Brak podglądu raportu.\n\n" + ui_.messages[0].text));
+    EXPECT_EQ(window.missingPreviewText(), QString::fromStdString("Brak podglądu raportu.\n\n" + ui_.messages[0].text));
     EXPECT_FALSE(fs::exists(folder_ / "seen-job.txt"));
 }
 
@@ -247,16 +248,31 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
     const std::string pdf = (folder_ / "raport.pdf").string();
     const Case cases[] = {
         {"Drukuj", [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); }, 1, "-1, 0.9, 0.4, 0.5,", {}, {}},
-        {"Drukujw cancelled in the print dialog", [](ResultsWindow& w) { w.toolbarAction("Drukujw")->trigger(); },
-         0, "1, 0.9, 0.4, 0.5,", {}, {}},
-        {"ZapiszEMF", [](ResultsWindow& w) { w.toolbarAction("ZapiszEMF")->trigger(); }, 1, "2, 0.9, 0.4, 0.5,",
-         {}, {}},
-        {"PDF", [&](ResultsWindow& w) { w.savePdfAs(QString::fromStdString(pdf)); }, 1, "-1, 0.9, 0.4, 0.5,",
-         {"--pdf", pdf}, {}},
-        {"Drukuj without a default printer", [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); }, -6,
-         "-1, 0.9, 0.4, 0.5,", {},
-         {{"Raport nie został wydrukowany: nie można otworzyć domyślnej drukarki (kod wyniku -6).",
-           MessageIcon::Error, "Ordu: Uwaga!"}}},
+        {"Drukujw cancelled in the print dialog",
+         [](ResultsWindow& w) { w.toolbarAction("Drukujw")->trigger(); },
+         0,
+         "1, 0.9, 0.4, 0.5,",
+         {},
+         {}},
+        {"ZapiszEMF",
+         [](ResultsWindow& w) { w.toolbarAction("ZapiszEMF")->trigger(); },
+         1,
+         "2, 0.9, 0.4, 0.5,",
+         {},
+         {}},
+        {"PDF",
+         [&](ResultsWindow& w) { w.savePdfAs(QString::fromStdString(pdf)); },
+         1,
+         "-1, 0.9, 0.4, 0.5,",
+         {"--pdf", pdf},
+         {}},
+        {"Drukuj without a default printer",
+         [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); },
+         -6,
+         "-1, 0.9, 0.4, 0.5,",
+         {},
+         {{"Raport nie został wydrukowany: nie można otworzyć domyślnej drukarki (kod wyniku -6).", MessageIcon::Error,
+           "Ordu: Uwaga!"}}},
     };
     ResultsContext ctx = Context(WriteRecordingEngine(folder_));
     ResultsWindow window(ctx);

@@ -12,16 +12,15 @@
 
 #include <unistd.h>
 
-#include "testing/RecordingUserInterface.h"
-#include "section/SectionStep.h"
-#include "testing/StepTestInputs.h"
 #include "platform/window/PicturePainter.h"
+#include "section/SectionStep.h"
 #include "section/window/SectionDrawing.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/StepTestInputs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
 
 SectionModel ModelOf(const DesignInput& in) {
     RecordingUserInterface ui;
@@ -45,9 +44,7 @@ bool HasColour(const QImage& image, QColor colour) {
     return false;
 }
 
-QRectF BoxOf(const SectionLabel& label) {
-    return {label.box.left, label.box.top, label.box.width, label.box.height};
-}
+QRectF BoxOf(const SectionLabel& label) { return {label.box.left, label.box.top, label.box.width, label.box.height}; }
 
 // Keeps the picture as <name>.png in the folder named by ORDU_SCREENSHOT_DIR,
 // when it is set, for a look by eye.
@@ -56,7 +53,6 @@ void SaveForInspection(const QImage& image, const std::string& name) {
     if (!folder || !*folder) return;
     image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
 }
-
 
 }  // namespace
 
@@ -85,14 +81,14 @@ TEST(SectionDrawing, BitmapIsUncompressedWithTheFortyByteHeader) {
     fs::remove(file);
     ASSERT_GT(b.size(), 54u);
     EXPECT_EQ(b.substr(0, 2), "BM");
-    EXPECT_EQ(Le32(b, 2), b.size());                       // bfSize
-    EXPECT_EQ(Le32(b, 14), 40u);                           // biSize: BITMAPINFOHEADER
+    EXPECT_EQ(Le32(b, 2), b.size());                             // bfSize
+    EXPECT_EQ(Le32(b, 14), 40u);                                 // biSize: BITMAPINFOHEADER
     EXPECT_EQ(Le32(b, 18), std::uint32_t(kSectionPictureSize));  // biWidth
     EXPECT_EQ(Le32(b, 22), std::uint32_t(kSectionPictureSize));  // biHeight, bottom-up
-    EXPECT_EQ(Le16(b, 26), 1);                             // biPlanes
-    EXPECT_EQ(Le16(b, 28), 24);                            // biBitCount
-    EXPECT_EQ(Le32(b, 30), 0u);                            // biCompression: BI_RGB
-    EXPECT_EQ(Le32(b, 10), 54u);                           // pixels right after the headers
+    EXPECT_EQ(Le16(b, 26), 1);                                   // biPlanes
+    EXPECT_EQ(Le16(b, 28), 24);                                  // biBitCount
+    EXPECT_EQ(Le32(b, 30), 0u);                                  // biCompression: BI_RGB
+    EXPECT_EQ(Le32(b, 10), 54u);                                 // pixels right after the headers
     const std::uint32_t rowBytes = (kSectionPictureSize * 3 + 3) / 4 * 4;
     EXPECT_EQ(b.size(), 54u + rowBytes * kSectionPictureSize);
 }

@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
-#include "testing/RecordingUserInterface.h"
 #include "section/SectionStep.h"
-#include "testing/StepTestInputs.h"
 #include "section/window/SectionDrawing.h"
+#include "testing/RecordingUserInterface.h"
+#include "testing/StepTestInputs.h"
 #include "testing/window/WidgetTesting.h"
 
 using namespace widgettest;
@@ -31,9 +31,8 @@ SectionModel ModelOf(const DesignInput& in) {
 class SectionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("ordu_km2_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("ordu_km2_" + std::to_string(getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -66,8 +65,7 @@ TEST_F(SectionWindowTest, ShowsEveryRowOfTheStepExactly) {
         for (const SectionWindowRow& row : rows) {
             EXPECT_EQ(LabelText(window, row.control.c_str()), row.text()) << row.control;
             const QLabel& label = Find<QLabel>(window, row.control.c_str());
-            EXPECT_LE(label.x() + label.sizeHint().width(), window.width())
-                << row.control << " is cut: " << row.text();
+            EXPECT_LE(label.x() + label.sizeHint().width(), window.width()) << row.control << " is cut: " << row.text();
         }
         if (in.shapeCode == ShapeCode::LippedZ) SaveScreenshot(window, "Km2_Z");
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "pageformat/FixedFields.h"
 #include "pageformat/PageRecords.h"
@@ -22,6 +23,14 @@ constexpr std::size_t kMaxTextBytes = 512;
 constexpr std::size_t kMaxPathBytes = 255;
 constexpr std::size_t kMaxFaceBytes = 32;
 constexpr std::size_t kMaxPolylinePoints = 100;
+
+// The line below y: a text placed at the very edge of the coordinates a
+// device holds wraps onto that edge instead of past it.
+int LineBelow(int y, int lineHeight) {
+    const long long below = static_cast<long long>(y) + lineHeight;
+    return static_cast<int>(
+        std::clamp<long long>(below, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Bytes of the first count characters of a UTF-8 text.
 std::size_t utf8PrefixBytes(std::string_view text, std::size_t count) {
@@ -253,7 +262,7 @@ void PageInterpreterImpl::drawWrappedText(const std::string& utf8, int startX) {
         lastConvertedY_ = cp.y;
         rest.remove_prefix(bytes);
         if (rest.empty()) return;
-        device_.moveTo({wrapX, cp.y + lineHeight_});
+        device_.moveTo({wrapX, LineBelow(cp.y, lineHeight_)});
         available = roomAt(wrapX);
         fullLine = true;
     }

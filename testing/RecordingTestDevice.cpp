@@ -1,6 +1,8 @@
 #include "testing/RecordingTestDevice.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace folior::testing {
@@ -124,6 +126,18 @@ std::size_t RecordingTestDevice::fittingCharacters(std::string_view utf8, int ma
     return std::min(fit, characterCount(utf8));
 }
 
+namespace {
+
+// The pen moved along a text: a page description may place text anywhere, so
+// the sum is taken wide and kept within the coordinates a device can hold.
+int Moved(int coordinate, long step) {
+    const long long moved = static_cast<long long>(coordinate) + step;
+    return static_cast<int>(std::clamp<long long>(moved, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void RecordingTestDevice::textOut(std::string_view utf8) {
     Event& e = record(EventKind::Text);
     e.from = position_;
@@ -134,8 +148,8 @@ void RecordingTestDevice::textOut(std::string_view utf8) {
     const int width = measureText(utf8).width;
     const int along = align_ == TextAlign::Left ? width : align_ == TextAlign::Right ? -width : 0;
     const double angle = font_.escapement / 10.0 * std::numbers::pi / 180.0;
-    position_.x += static_cast<int>(std::lround(along * std::cos(angle)));
-    position_.y -= static_cast<int>(std::lround(along * std::sin(angle)));
+    position_.x = Moved(position_.x, std::lround(along * std::cos(angle)));
+    position_.y = Moved(position_.y, -std::lround(along * std::sin(angle)));
 }
 
 void RecordingTestDevice::polyline(const std::vector<Point>& points) {

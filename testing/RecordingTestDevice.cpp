@@ -132,8 +132,8 @@ namespace {
 // the sum is taken wide and kept within the coordinates a device can hold.
 int Moved(int coordinate, long step) {
     const long long moved = static_cast<long long>(coordinate) + step;
-    return static_cast<int>(std::clamp<long long>(moved, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ inline constexpr const char* kRoofCaption = "UWAGA: Dach";
 inline constexpr Real kMinimumSheetThickness = 0.66f;  // mm
 inline constexpr Real kMaximumRoofSlope = 100.0f;      // per cent
 
+// q_z per check position [kN/m].
+using NormalLoads = OneBased<Real, 6>;
+
 // The load normal to the roof per check position j = 1..2·loadCaseCount,
 // q_z(j) = q_ss(j) − q_gr(j)·cos(roofAngle) [kN/m]; positive q_z pulls the
 // purlin away from the sheeting. Positions beyond the load cases are 0.
-OneBased<Real, 6> NormalRoofLoads(const DesignInput& input);
-
-// q_z per check position (NormalRoofLoads) [kN/m].
-using NormalLoads = OneBased<Real, 6>;
+NormalLoads NormalRoofLoads(const DesignInput& input);
 
 inline constexpr const char* kFirstPageNumberLabel = "Numer pierwszej strony obliczeń";

@@ -287,17 +287,7 @@ TEST(ordu_batch, compute_prints_every_check_and_writes_the_json_document) {
 // run stops with the refusal, says so, and the JSON document names the stop.
 // A stop before Compute leaves no JSON document from an earlier run behind.
 TEST(ordu_batch, support_windows_and_stops_reach_the_exit_code_and_the_json_document) {
-    auto supportThroughFlange = [](Real width) {
-        return [width](DesignInput& d) {
-            d.supportType = 0;
-            d.checkSupport = true;
-            for (int u = 1; u <= 2; ++u) {
-                d.supports[u].SupportWidth = 50;
-                d.supports[u].EndDistance = 100;
-            }
-            d.supports[2].SupportWidth = width;
-        };
-    };
+    auto supportThroughFlange = [](Real width) { return [width](DesignInput& d) { SupportsThroughFlange(d, width); }; };
     struct Case {
         const char* name;
         std::function<void(DesignInput&)> edit;

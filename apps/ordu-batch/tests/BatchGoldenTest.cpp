@@ -47,16 +47,6 @@ void Compare(const fs::path& golden, const std::string& actual) {
     EXPECT_TRUE(ReadBytes(golden) == actual) << "differs from " << golden << ":\n" << actual.substr(0, 4000);
 }
 
-void SupportsThroughFlange(DesignInput& d, Real secondWidth) {
-    d.supportType = 0;
-    d.checkSupport = true;
-    for (int u = 1; u <= 6; ++u) {
-        d.supports[u].SupportWidth = 50;
-        d.supports[u].EndDistance = 100;
-    }
-    d.supports[2].SupportWidth = secondWidth;
-}
-
 struct GoldenCase {
     const char* name;
     std::function<void(DesignInput&)> edit;

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "input/DesignInput.h"
 #include "input/SettingsFiles.h"
 #include "testing/RecordingUserInterface.h"
+#include "testing/TemporaryFolder.h"
 
 namespace batchtest {
 
@@ -37,19 +37,11 @@ inline std::string ReadBytes(const fs::path& file) {
 class ProgramFolder {
 public:
     ProgramFolder() {
-        std::random_device random;
-        path_ = fs::temp_directory_path() / ("ordu-batch-test-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(path_);
-        for (const auto& entry : fs::directory_iterator(kData)) fs::copy(entry.path(), path_ / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(kData))
+            fs::copy(entry.path(), path() / entry.path().filename());
     }
-    ~ProgramFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    const fs::path& path() const { return path_; }
+    const fs::path& path() const { return folder_.path(); }
 
     // Rewrites Km.cfg and T2.cfg with the shipped design changed by `edit`.
     void changeDesign(const std::function<void(DesignInput&)>& edit) const {
@@ -58,22 +50,34 @@ public:
         ASSERT_TRUE(ReadKmCfg(kData / kKmCfgName, design, ui).ok);
         ASSERT_TRUE(ReadT2Cfg(kData / kT2CfgName, design).ok);
         edit(design);
-        ASSERT_TRUE(WriteKmCfg(path_ / kKmCfgName, design).ok);
-        ASSERT_TRUE(WriteT2Cfg(path_ / kT2CfgName, design).ok);
+        ASSERT_TRUE(WriteKmCfg(path() / kKmCfgName, design).ok);
+        ASSERT_TRUE(WriteT2Cfg(path() / kT2CfgName, design).ok);
     }
 
     // Replaces line `number` (1-based) of a settings file, keeping CR LF.
     void replaceLine(const char* file, int number, const std::string& text) const {
-        std::string bytes = ReadBytes(path_ / file);
+        std::string bytes = ReadBytes(path() / file);
         std::size_t start = 0;
         for (int i = 1; i < number; ++i) start = bytes.find("\r\n", start) + 2;
         bytes.replace(start, bytes.find("\r\n", start) - start, text);
-        std::ofstream(path_ / file, std::ios::binary) << bytes;
+        std::ofstream(path() / file, std::ios::binary) << bytes;
     }
 
 private:
-    fs::path path_;
+    TemporaryFolder folder_;
 };
+
+// Supports through the flange, checked at every support: each 50 mm wide and
+// 100 mm from the member's end, except the second (B 1), `secondWidth` wide.
+inline void SupportsThroughFlange(DesignInput& d, Real secondWidth) {
+    d.supportType = 0;
+    d.checkSupport = true;
+    for (int u = 1; u <= 6; ++u) {
+        d.supports[u].SupportWidth = 50;
+        d.supports[u].EndDistance = 100;
+    }
+    d.supports[2].SupportWidth = secondWidth;
+}
 
 struct BatchRun {
     int exitCode = -1;

@@ -180,11 +180,6 @@ Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecor
     return Done{};
 }
 
-Step CheckSectionReady(const SectionModel& model, const DesignInput& input) {
-    if (model.isComplete() && model.shapeCode == input.shapeCode) return Done{};
-    return Stop{{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}};
-}
-
 void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome) {
     TellStop(ui, outcome.run);
     // The summary is the one file the user reads: say when it is missing.
@@ -193,6 +188,12 @@ void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome) {
 }
 
 namespace {
+
+// Compute needs the section accepted for this input.
+Step CheckSectionReady(const SectionModel& model, const DesignInput& input) {
+    if (model.isComplete() && model.shapeCode == input.shapeCode) return Done{};
+    return Stop{{kSectionNotReadyText, MessageIcon::Error, kSectionNotReadyCaption}};
+}
 
 // The preparation before the checks: the scheme moments, the moments dialog
 // and what follows it. Clears every record of an earlier run first.
@@ -216,7 +217,7 @@ Step PrepareChecks(const DesignInput& input, const SectionModel& model, const No
 
 }  // namespace
 
-ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const NormalLoads& normalLoad,
+ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const ComputeRequestReader& readRequest,
                                  const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record) {
     record.files.clear();
     ComputeOutcome outcome;
@@ -224,7 +225,12 @@ ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, 
         outcome.run = ready;
         return outcome;
     }
-    if (Step prepared = PrepareChecks(input, model, normalLoad, env, ui, record); !prepared.ok()) {
+    const Outcome<NormalLoads> loads = readRequest();
+    if (!loads.ok()) {
+        outcome.run = loads.passOn<Done>();
+        return outcome;
+    }
+    if (Step prepared = PrepareChecks(input, model, loads.value(), env, ui, record); !prepared.ok()) {
         outcome.run = prepared;
         return outcome;
     }
@@ -238,4 +244,10 @@ ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, 
     for (std::string& error : WriteTraceFiles(record.files, env.workingFolder))
         outcome.fileErrors.push_back(std::move(error));
     return outcome;
+}
+
+ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const NormalLoads& normalLoad,
+                                 const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record) {
+    return RunComputeCommand(
+        input, model, [&normalLoad] { return Outcome<NormalLoads>(normalLoad); }, env, ui, record);
 }

@@ -96,14 +96,14 @@ struct CorrectedMoments {
 };
 CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Real dx, Real dy);
 
-// Compute needs the section accepted for this input: complete and of the
-// input's shape; else a stop with kSectionNotReadyText. The shells ask it
-// before they read the window for the run.
-Step CheckSectionReady(const SectionModel& model, const DesignInput& input);
+// What gives the command the loads q_z of a run: the shells read the main
+// window's texts into the design (ReadComputeRequest); a stop ends the run.
+using ComputeRequestReader = std::function<Outcome<NormalLoads>()>;
 
-// Runs the command on the design (read and refreshed by ReadComputeRequest),
-// the accepted section model and the loads q_z of the run. A section that is
-// not ready stops the run before anything else. The moments dialog and the
+// Runs the command on the design, the accepted section model and the loads
+// the reader gives. The section must be accepted for this input (complete
+// and of the input's shape): else the run stops with kSectionNotReadyText
+// before the request is read. The moments dialog and the
 // support windows go through ui; nothing else is told (the outcome carries
 // the stop: TellComputeOutcome). Every check record is cleared once the run
 // starts, so a stopped run leaves no value of an earlier run in a check it
@@ -111,6 +111,11 @@ Step CheckSectionReady(const SectionModel& model, const DesignInput& input);
 // past the moments dialog, also after a stop, holding what the run had
 // written up to it. The support windows may change the design's support
 // data.
+ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const ComputeRequestReader& readRequest,
+                                 const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record);
+
+// The same with the loads at hand (tests, benchmarks, a runner of many
+// designs).
 ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, const NormalLoads& normalLoad,
                                  const ComputeEnvironment& env, UserInterface& ui, ComputeRecord& record);
 

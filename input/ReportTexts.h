@@ -22,6 +22,11 @@ struct ReportTextTables {
     // The language whose file filled the tables; kNoLanguage before the first
     // successful load.
     int loadedLanguage = kNoLanguage;
+
+    // Line `line` of ReportTexts; empty for a number outside 1..kReportLines.
+    std::string reportLine(int line) const {
+        return line >= 1 && line <= kReportLines ? reportTexts[line] : std::string();
+    }
 };
 
 // The lines of TitleTexts, named after what they say (the English file's

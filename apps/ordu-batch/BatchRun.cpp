@@ -226,16 +226,10 @@ int RunCompute(BatchSession& s) {
     env.programFolder = s.folders.programFolder;
     env.workingFolder = s.folders.workingFolder;
     env.locale = s.env.locale;
-    env.reportText = [&texts = s.reportTexts](int line) {
-        return line >= 1 && line <= ReportTextTables::kReportLines ? texts.reportTexts[line] : std::string();
-    };
-    ComputeOutcome outcome;
-    outcome.run = CheckSectionReady(s.section, s.design);
-    if (outcome.run.ok()) {
-        const Outcome<NormalLoads> loads = ReadComputeRequest(s.texts, s.design, s.env.locale, s.ui);
-        if (loads.ok()) outcome = RunComputeCommand(s.design, s.section, loads.value(), env, s.ui, *s.compute);
-        else outcome.run = loads.passOn<Done>();
-    }
+    env.reportText = [&texts = s.reportTexts](int line) { return texts.reportLine(line); };
+    const ComputeOutcome outcome = RunComputeCommand(
+        s.design, s.section, [&s] { return ReadComputeRequest(s.texts, s.design, s.env.locale, s.ui); }, env, s.ui,
+        *s.compute);
     TellComputeOutcome(s.ui, outcome);
     s.computeRan = true;
     for (const auto& error : outcome.fileErrors) Warn(error);

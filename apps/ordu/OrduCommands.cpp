@@ -30,20 +30,11 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     env.programFolder = session.programFolder;
     env.workingFolder = session.workingFolder;
     env.locale = session.locale;
-    env.reportText = [&tables = session.reportTexts](int line) {
-        return line >= 1 && line <= ReportTextTables::kReportLines ? tables.reportTexts[line] : std::string();
-    };
+    env.reportText = [&tables = session.reportTexts](int line) { return tables.reportLine(line); };
     ComputeAnswer answer;
-    if (const Step ready = CheckSectionReady(chain.section, design); !ready.ok()) {
-        TellStop(ui, ready);
-        return answer;
-    }
-    const Outcome<NormalLoads> loads = ReadComputeRequest(texts, design, session.locale, ui);
-    if (!loads.ok()) {
-        TellStop(ui, loads);
-        return answer;
-    }
-    const ComputeOutcome outcome = RunComputeCommand(design, chain.section, loads.value(), env, ui, *chain.record);
+    const ComputeOutcome outcome = RunComputeCommand(
+        design, chain.section, [&] { return ReadComputeRequest(texts, design, session.locale, ui); }, env, ui,
+        *chain.record);
     TellComputeOutcome(ui, outcome);
     for (const auto& error : outcome.fileErrors) ui.showMessage({error, MessageIcon::Warning, kCaption});
     if (!outcome.run.ok()) return answer;

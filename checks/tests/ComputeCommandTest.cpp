@@ -314,6 +314,35 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
     }
 }
 
+// The request is read only for a section accepted for this input, and a
+// request that stops ends the run before the moments dialog.
+TEST(ComputeCommand, TheRequestIsReadOnlyForAnAcceptedSection) {
+    DesignInput d = Purlin(ShapeCode::LippedChannel);
+    SetLoadCase(d, 1, 0, 1.0f, 0);
+    Prepared p(d);
+    const Stop refused{{kRoofSlopeText, MessageIcon::Error, kRoofCaption}};
+    int reads = 0;
+    const ComputeRequestReader reader = [&reads, &refused]() -> Outcome<NormalLoads> {
+        ++reads;
+        return refused;
+    };
+    RecordingUserInterface ui;
+    ComputeRecord record;
+
+    p.input.shapeCode = ShapeCode::LippedZ;
+    const ComputeOutcome notReady = RunComputeCommand(p.input, p.model, reader, NoFiles(), ui, record);
+    ASSERT_TRUE(notReady.run.stopped());
+    EXPECT_EQ(notReady.run.stop().message.text, kSectionNotReadyText);
+    EXPECT_EQ(reads, 0);
+
+    p.input.shapeCode = ShapeCode::LippedChannel;
+    const ComputeOutcome stopped = RunComputeCommand(p.input, p.model, reader, NoFiles(), ui, record);
+    EXPECT_EQ(stopped.run, Step(refused));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(ui.momentsDialogCalls, 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST(ComputeCommand, RestraintStopEndsTheRunWithItsMessageAndKeepsTheFiles) {
     DesignInput d = Purlin(ShapeCode::LippedChannel);
     SetLoadCase(d, 1, 0, 1.0f, 0);

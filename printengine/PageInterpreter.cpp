@@ -25,7 +25,7 @@ static_assert(kDegreesPerRadian == 57.29578f);
 // Truncation toward zero of a single-precision product; values beyond any
 // page are held at a billion pixels so the conversion stays defined.
 int truncated(Real value) {
-    constexpr Real kLimit = 1.0e9f;
+    constexpr Real kLimit = kCoordinateLimit;
     if (!(value == value)) return 0;
     return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
@@ -263,6 +263,12 @@ void PageInterpreterImpl::setPageOffset(long long offset) {
 }
 
 void PageInterpreterImpl::switchToTemplate() { current_ = StreamKind::Template; }
+
+Point PageInterpreterImpl::currentPosition() const {
+    const Point p = device_.currentPosition();
+    const auto within = [](int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); };
+    return {within(p.x), within(p.y)};
+}
 
 int PageInterpreterImpl::toPixelsX(Real mm) const { return truncated(mm * scaleX_); }
 

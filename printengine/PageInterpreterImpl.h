@@ -21,6 +21,10 @@ namespace folior {
 
 enum class StreamKind { First, Template, Scratch };
 
+// Every coordinate the interpreter works with stays within this many pixels
+// either way, so the sum of two never overflows an int.
+inline constexpr int kCoordinateLimit = 1'000'000'000;
+
 class PageInterpreterImpl {
 public:
     PageInterpreterImpl(Device& device, DeviceFactory& host, pageformat::PageDescription& first,
@@ -44,7 +48,10 @@ private:
     void switchToTemplate();
     void putStateInForce();
 
-    // Coordinates.
+    // Coordinates (within ±kCoordinateLimit).
+    // The device's pen, within the limit (a text drawn far off the page can
+    // carry the device's own position beyond it).
+    Point currentPosition() const;
     int toPixelsX(Real mm) const;
     int toPixelsY(Real mm) const;
     int absoluteX(Real mm) const { return toPixelsX(mm) + initialX_; }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "pageformat/FixedFields.h"
 #include "pageformat/PageRecords.h"
@@ -23,14 +22,6 @@ constexpr std::size_t kMaxTextBytes = 512;
 constexpr std::size_t kMaxPathBytes = 255;
 constexpr std::size_t kMaxFaceBytes = 32;
 constexpr std::size_t kMaxPolylinePoints = 100;
-
-// The line below y: a text placed at the very edge of the coordinates a
-// device holds wraps onto that edge instead of past it.
-int LineBelow(int y, int lineHeight) {
-    const long long below = static_cast<long long>(y) + lineHeight;
-    return static_cast<int>(
-        std::clamp<long long>(below, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // Bytes of the first count characters of a UTF-8 text.
 std::size_t utf8PrefixBytes(std::string_view text, std::size_t count) {
@@ -55,7 +46,8 @@ std::string faceName(std::string_view utf8) {
 int truncatedProduct(Real a, Real b) {
     const Real v = a * b;
     if (!(v == v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
+    constexpr Real kLimit = kCoordinateLimit;
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
 bool isFarEdge(const std::optional<Coord>& c) { return c && c->base == CoordBase::FarEdge; }
@@ -112,7 +104,7 @@ bool PageInterpreterImpl::lineRecord(std::string_view fixed, bool frame) {
         device_.moveTo(p);
     }
     reference_ = p;
-    widestX_ = std::max(widestX_, device_.currentPosition().x);
+    widestX_ = std::max(widestX_, currentPosition().x);
     return true;
 }
 
@@ -185,7 +177,7 @@ bool PageInterpreterImpl::textRecord(std::string_view fixed, bool pageNumber) {
     selectPenNumber(r->pen);
 
     const bool continues = !r->x && !r->y;
-    const Point cp = device_.currentPosition();
+    const Point cp = currentPosition();
     Point start = reference_;
     if (!continues) {
         if (!r->x) start.x = cp.x;
@@ -257,12 +249,12 @@ void PageInterpreterImpl::drawWrappedText(const std::string& utf8, int startX) {
         if (count == 0 && fullLine) count = 1;
         const std::size_t bytes = utf8PrefixBytes(rest, count);
         if (bytes > 0) device_.textOut(rest.substr(0, bytes));
-        const Point cp = device_.currentPosition();
+        const Point cp = currentPosition();
         widestX_ = std::max(widestX_, cp.x);
         lastConvertedY_ = cp.y;
         rest.remove_prefix(bytes);
         if (rest.empty()) return;
-        device_.moveTo({wrapX, LineBelow(cp.y, lineHeight_)});
+        device_.moveTo({wrapX, cp.y + lineHeight_});
         available = roomAt(wrapX);
         fullLine = true;
     }
@@ -389,7 +381,7 @@ bool PageInterpreterImpl::keepTogetherRecord(std::string_view fixed) {
     const auto h = pageformat::readLongValue(fixed);
     if (!h || pages_ >= kMaxPages) return true;
     const int need = toPixelsY(std::abs(*h));
-    const Point cp = device_.currentPosition();
+    const Point cp = currentPosition();
     if (cp.y + need <= initialY_ + maxY_ - jSto_) return true;
     setPageOffset(static_cast<long long>(cp.y) + jMaxY_ + 2 * lineHeight_ - initialY_);
     if (pageCounter_ >= 0 && template_) switchToTemplate();

@@ -9,6 +9,7 @@
 #include "input/Outcome.h"
 #include "input/UserInterface.h"
 #include "platform/Real.h"
+#include "platform/Version.h"
 
 struct DesignInput;
 struct ReportTextTables;
@@ -30,7 +31,8 @@ struct ReportClock {
     int minute = 0;
 };
 
-inline constexpr const char* kReportVersion = "Ordu v.1.2.5";
+// The version text in the page frame, "Ordu v." and the programs' version.
+inline std::string ReportVersionText() { return "Ordu v." + std::string(OrduVersion()); }
 // The third line of the header box: the standards the report applies.
 inline constexpr const char* kFrameLine = "EN 1993-1-3, EN 1993-1-5, EN 1993-1-1";
 
@@ -42,7 +44,7 @@ struct ReportSources {
     const ReportTextTables& texts;
     std::filesystem::path programFolder;
     ReportClock clock;
-    std::string version = kReportVersion;
+    std::string version = ReportVersionText();
 };
 
 // The two files as lines (UTF-8), before they are saved.

@@ -8,18 +8,31 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "platform/CommandLineInfo.h"
 #include "platform/TempFolder.h"
 #include "printengine/JobDriver.h"
 #include "printengine/devices/QtDeviceFactory.h"
 
 namespace {
+
+constexpr const char* kUsage = "usage: Folior [JOBFILE] [--pdf FILE]\n"
+                               "\n"
+                               "The print engine of Ordu: renders the report pages named by the job file\n"
+                               "JOBFILE (default: W_KK.TXT in the working folder) to the preview, a printer\n"
+                               "or metafiles, as the job file asks, and writes its outcome to W_X.TXT.\n"
+                               "\n"
+                               "  --pdf FILE   write the pages as one PDF document to FILE instead\n"
+                               "  --help       print this text\n"
+                               "  --version    print the version\n";
 
 // Folior shows no window of its own; without a display it still has to run
 // (batch use, tests), so it falls back to Qt's offscreen platform there.
@@ -31,6 +44,11 @@ void chooseOffscreenWithoutDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    switch (FindInfoRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+    case InfoRequest::Help: std::fputs(kUsage, stdout); return 0;
+    case InfoRequest::Version: std::fputs(VersionText("Folior").c_str(), stdout); return 0;
+    case InfoRequest::None: break;
+    }
     chooseOffscreenWithoutDisplay();
     std::error_code ec;
     const std::filesystem::path startFolder = std::filesystem::current_path(ec);

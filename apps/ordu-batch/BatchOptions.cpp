@@ -88,6 +88,8 @@ std::string BatchUsage() {
            "  --lang pl|en   report language for this run (the settings files are not changed)\n"
            "  --cases N      check load cases 1..N of Km.cfg (N = 1, 2 or 3; default 1, as the\n"
            "                 window starts)\n"
+           "  --help         print this text\n"
+           "  --version      print the version\n"
            "\n"
            "Prints the design input, the section values and the results of every check;\n"
            "every message of the program goes to standard error with its caption.\n"

@@ -12,6 +12,7 @@
 #include "BatchOptions.h"
 #include "BatchRun.h"
 #include "BatchUserInterface.h"
+#include "platform/CommandLineInfo.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ void ProvideRuntimeFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BatchOptionsParse parse = ParseBatchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (FindInfoRequest(arguments) == InfoRequest::Version) {
+        std::fputs(VersionText("ordu-batch").c_str(), stdout);
+        return kExitDone;
+    }
+    const BatchOptionsParse parse = ParseBatchOptions(arguments);
     if (!parse.ok) {
         std::fprintf(stderr, "ordu-batch: %s\n\n%s", parse.error.c_str(), BatchUsage().c_str());
         return kExitSetupError;

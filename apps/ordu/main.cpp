@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "OrduCommands.h"
 #include "checks/window/MomentsDialog.h"
@@ -13,11 +15,23 @@
 #include "input/UserInterface.h"
 #include "input/window/Km1.h"
 #include "input/window/QtUserInterface.h"
+#include "platform/CommandLineInfo.h"
 #include "platform/ProgramFolder.h"
 
 namespace {
 
 constexpr const char* kStartCaption = "Ordu: Uwaga!";
+
+constexpr const char* kUsage = "usage: Ordu [--folder DIR]\n"
+                               "\n"
+                               "Checks cold-formed steel purlins of pitched roofs by EN 1993-1-3 and prints\n"
+                               "the calculation report (Polish interface).\n"
+                               "\n"
+                               "  --folder DIR   program folder with the design (default: $ORDU_HOME, else the\n"
+                               "                 per-user folder); missing files are copied in from the shipped\n"
+                               "                 data, none is overwritten\n"
+                               "  --help         print this text\n"
+                               "  --version      print the version\n";
 
 std::optional<std::filesystem::path> FolderArgument(const QStringList& arguments) {
     const auto at = arguments.indexOf("--folder");
@@ -40,8 +54,15 @@ void SeedBrochure(const std::filesystem::path& programFolder, UserInterface& ui)
 }  // namespace
 
 int main(int argc, char** argv) {
+    switch (FindInfoRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+    case InfoRequest::Help: std::fputs(kUsage, stdout); return 0;
+    case InfoRequest::Version: std::fputs(VersionText("Ordu").c_str(), stdout); return 0;
+    case InfoRequest::None: break;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ordu");
+    // The desktop finds the installed menu entry (and its icon) for the window by this name.
+    QApplication::setDesktopFileName("pl.ordu.Ordu");
     QFont font("Liberation Sans");
     font.setPointSize(9);
     QApplication::setFont(font);

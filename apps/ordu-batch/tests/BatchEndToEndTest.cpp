@@ -413,3 +413,25 @@ TEST(ordu_batch, run_options_hold_for_the_run_only) {
         EXPECT_EQ(ReadBytes(folder.path() / "Km.cfg"), km);
     }
 }
+
+// --version and --help answer before anything is read (a missing folder does
+// not matter), on standard output with exit code 0, and the version printed
+// is the one the report's frame carries.
+TEST(ordu_batch, help_and_version_answer_without_running) {
+    ProgramFolder scratch;
+    const std::string missing = (scratch.path() / "missing").string();
+
+    const BatchRun version = RunBatch(scratch, {"--folder", missing, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.err, "");
+    ASSERT_EQ(version.out.rfind("ordu-batch ", 0), 0u) << version.out;
+    const std::string number = version.out.substr(11, version.out.size() - 12);
+    const std::string frame = ReadBytes(fs::path(ORDU_GOLDEN_DIR) / "channel.wyd");
+    EXPECT_TRUE(Contains(frame, "\nOrdu v." + number + "\r\n")) << number;
+
+    const BatchRun help = RunBatch(scratch, {"--help", "--folder", missing});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: ordu-batch ", 0), 0u) << help.out;
+    EXPECT_TRUE(Contains(help.out, "  --version ")) << help.out;
+}

@@ -4,6 +4,8 @@
 #   tools/ordu.sh test      install what is missing, build (warnings are errors),
 #                           build the fuzzers, run every test
 #   tools/ordu.sh build     build only (packages must be there)
+#   tools/ordu.sh package   install what is missing, build, make the Debian
+#                           package build/ordu_<version>_amd64.deb
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,6 +22,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   poppler-utils
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 install_missing() {
@@ -71,10 +74,20 @@ run_tests() {
   ctest --test-dir "$fuzz" --output-on-failure -j2
 }
 
+# The Debian package by CPack (cmake/OrduPackage.cmake), from the build above.
+package_deb() {
+  rm -f "$build"/ordu_*.deb
+  (cd "$build" && cpack -G DEB >/dev/null)
+  echo "Package: $(ls "$build"/ordu_*.deb)"
+}
+
 case "${1:-}" in
   example) shift; install_missing; build_all; run_example "$@" ;;
-  test) install_missing; build_all -DORDU_WERROR=ON; build_fuzzers -DORDU_WERROR=ON; run_tests ;;
+  test)
+    install_missing; build_all -DORDU_WERROR=ON; build_fuzzers -DORDU_WERROR=ON; run_tests
+    package_deb; "$here/tools/check-package.sh" "$build"/ordu_*.deb ;;
   build) build_all ;;
+  package) install_missing; build_all; package_deb ;;
   deps) install_missing ;;
-  *) echo "usage: $0 example|test|build|deps" >&2; exit 2 ;;
+  *) echo "usage: $0 example|test|build|package|deps" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 #include <cstdio>
 #include <optional>
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Ordu");
     // The desktop finds the installed menu entry (and its icon) for the window by this name.
     QApplication::setDesktopFileName("pl.ordu.Ordu");
+    // The installed icon (hicolor theme) for window managers that do not read the menu entry.
+    QApplication::setWindowIcon(QIcon::fromTheme("pl.ordu.Ordu"));
     QFont font("Liberation Sans");
     font.setPointSize(9);
     QApplication::setFont(font);

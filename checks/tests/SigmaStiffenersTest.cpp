@@ -249,7 +249,13 @@ TEST(SigmaSections, both_stiffeners_of_a_pair_carry_the_pair_root) {
         const SigmaDesign d(r.section);
         const StiffenerStates c = d.Compression().stiffeners;
         ASSERT_EQ(c.count, 4) << r.section.name;
-        for (int j = 1; j <= 4; ++j) EXPECT_NEAR(c.items[j].sigmaCr, r.pairRoot, 0.05f) << r.section.name << j;
+        for (int j = 1; j <= 4; ++j) {
+            const StiffenerState& s = c.items[j];
+            EXPECT_NEAR(s.sigmaCr, r.pairRoot, 0.05f) << r.section.name << j;
+            // K is the stiffener's own spring with its partner held; moving
+            // together the pair buckles below that stiffener alone.
+            EXPECT_LT(s.sigmaCr, SingleStiffenerCriticalStress(s.K, s.Is, s.As)) << r.section.name << j;
+        }
 
         const StiffenerStates b = d.Bending().stiffeners;
         EXPECT_LT(b.items[1].sigmaCr, kNoBucklingStress) << r.section.name;

@@ -63,8 +63,7 @@ void TraceSigmaFrame(std::ostringstream& out, const SigmaFrame& frame, const Fra
         << '\n';
     out << "Współczynniki k1c,k2c: " << FormatDot(flex.f12, "##0.000000") << "  " << FormatDot(frame.kf, "##0.000")
         << "  " << FormatDot(frame.kw, "##0.000") << '\n';
-    out << "Współczynniki Kc...: " << FormatDot(cr.edgeHalfWave, "#####0.0") << "  "
-        << FormatDot(cr.webHalfWave, "#####0.0") << '\n';
+    out << "Współczynniki Kc...: " << FormatDot(cr.halfWave, "#####0.0") << '\n';
 }
 
 // The sigma's pairs: stiffeners 1 (upper edge) and 2 (upper web half), 4
@@ -101,13 +100,17 @@ bool SigmaCriticalStresses(const EffectiveSectionInput& in, const StiffenerLoad&
     if (wsp) TraceSigmaFrame(*wsp, frame, flex, cr);
     if (!cr.real) return false;
 
-    // In compression the lower pair is the mirror of the upper one.
-    const Real sigEdge = cr.edge, sigWeb = cr.web;
+    // Both stiffeners of a pair buckle together at the pair's lowest root; in
+    // compression the lower pair is the mirror of the upper one.
+    // Each stiffener's own spring, with the other one of its pair held: the
+    // diagonal of the pair's spring matrix (shown beside the results).
+    const Real det = flex.f11 * flex.f22 - flex.f12 * flex.f12;
     for (int j = 1; j <= 4; ++j) {
         const bool isEdge = j == 1 || j == 4;
         const bool inPair = !load.bending || (upper ? j <= 2 : j >= 3);
         StiffenerState& s = st.items[j];
-        s.sigmaCr = inPair && s.sigma < 0 ? (isEdge ? sigEdge : sigWeb) : kNoBucklingStress;
+        s.sigmaCr = inPair && s.sigma < 0 ? cr.sigma : kNoBucklingStress;
+        if (inPair) s.K = (isEdge ? flex.f22 : flex.f11) / det;
     }
     if (gr) {
         *gr << "Lambda z kreska_1 " << FormatDot(std::sqrt(in.fyb / edge.sigmaCr), "##0.000") << "  Lambda z kreska_2 "

@@ -105,7 +105,7 @@ struct StiffenerState {
     Real theta = 0;                // direction of the stiffened plate element [rad]
     Real Is = 0;                   // about the axis through the centroid parallel to the element [mm⁴]
     Real b = 0;                    // x distance from the web mid-line to the centroid [mm]
-    Real K = 0;                    // spring stiffness [N/mm²] (edge stiffeners of shapes 6, 7, 10)
+    Real K = 0;                    // own spring stiffness [N/mm²]; sigma: the other stiffener of the pair held
     Real sigma = 0;                // stress at the centroid [N/mm²]
     Real sigmaCr = 0;              // elastic critical stress [N/mm²]; 999999.99 when not compressed
     Real lambdaD = 0;

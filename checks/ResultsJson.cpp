@@ -189,6 +189,38 @@ void WriteRatios(JsonWriter& w, const PrintedRatios& ratios) {
     w.close(']');
 }
 
+void WriteStiffenerStates(JsonWriter& w, std::string_view name, const EffectiveSectionResult* iteration) {
+    w.key(name);
+    w.open('[');
+    const bool ran = iteration && iteration->status != IterationStatus::NotNeeded;
+    const StiffenerStates empty;
+    const StiffenerStates& states = ran ? iteration->stiffeners : empty;
+    for (int j = 1; j <= states.count && j <= MaxStiffenerGroups; ++j) {
+        const StiffenerState& s = states.items[j];
+        w.open('{');
+        w.integer("stiffener", j);
+        w.integer("group", s.element);
+        w.number("As", s.As);
+        w.number("Is", s.Is);
+        w.number("K", s.K);
+        w.number("sigmaS", s.sigma);
+        w.number("sigmaCr", s.sigmaCr);
+        w.number("lambdaD", s.lambdaD);
+        w.number("chiD", s.chiD);
+        w.number("tRed", s.ts);
+        w.close('}');
+    }
+    w.close(']');
+}
+
+void WriteDistortional(JsonWriter& w, const CheckSections* sections) {
+    w.key("distortional");
+    w.open('{');
+    WriteStiffenerStates(w, "compression", sections ? &sections->compression : nullptr);
+    WriteStiffenerStates(w, "bending", sections ? &sections->bending : nullptr);
+    w.close('}');
+}
+
 void WriteChecks(JsonWriter& w, const ResultsJsonInput& in) {
     const DesignResults& r = *in.results;
     w.key("checks");
@@ -204,6 +236,7 @@ void WriteChecks(JsonWriter& w, const ResultsJsonInput& in) {
         WriteSupport(w, in.supports ? (*in.supports)[u] : SupportCheckResult{});
         const bool printed = in.input && in.model;
         WriteRatios(w, printed ? PrintedRatiosOf(*in.input, *in.model, r, in.supports, u) : PrintedRatios{});
+        WriteDistortional(w, in.sections ? &(*in.sections)[u] : nullptr);
         w.close('}');
     }
     w.close(']');
@@ -245,6 +278,7 @@ std::string ResultsJson(const DesignInput& input, const SectionModel& model, con
     in.model = &model;
     in.results = &record.results;
     in.supports = &record.supports;
+    in.sections = &record.sections;
     if (outcome.run.stopped()) in.stop = outcome.run.stop().message;
     return ResultsJson(in);
 }

@@ -11,8 +11,8 @@
 #include "platform/Real.h"
 
 struct DesignInput;
-struct DesignInput;
 struct SectionModel;
+struct CheckSections;
 
 // The results of a Compute run as one JSON document for scripting (UTF-8).
 // Units are those of the results: mm, mm², mm⁴, N, Nmm, N/mm²; the scheme
@@ -26,13 +26,21 @@ struct SectionModel;
 //   "run": { "CheckCount", "Lambda1", "CDA", "CDC", "CD", "CDCFactor",
 //            "FlangeCoeff1", "FlangeCoeff2" },
 //   "checks": [ { "u", every CheckResult field, "scheme": {...},
-//                 "support": {...}, "ratios": [ six entries ] } ],
+//                 "support": {...}, "ratios": [ six entries ],
+//                 "distortional": { "compression": [...], "bending": [...] } } ],
 //   "stop": { "text", "caption" } or null
 // }
 // The six ratios, in their order (restrained flange, free flange,
 // lateral-torsional buckling, interaction, compressed free flange, support
 // combination), are { "value": r, "mark": " < 1" } or null where the report
 // prints none (see PrintedRatiosOf).
+// "distortional" holds, per iteration, the stiffeners of its last pass:
+// { "stiffener": j, "group": plate element stiffened (1 upper flange, 2 web,
+// 3 lower flange), "As" [mm²], "Is" [mm⁴], "K" [N/mm²], "sigmaS", "sigmaCr"
+// [N/mm²], "lambdaD", "chiD" [-], "tRed" [mm] }; an empty list where the
+// iteration did not run (no compression, no moment, no sections given). K is
+// the stiffener's own spring: for the sigma's coupled pair the diagonal term
+// of the pair's spring matrix (the other stiffener held).
 
 // One judged ratio as the report prints it.
 struct JudgedRatio {
@@ -56,8 +64,9 @@ struct ResultsJsonInput {
     const DesignInput* input = nullptr;  // may be null: every ratio null
     const SectionModel* model = nullptr;
     const DesignResults* results = nullptr;
-    const SupportCheckResults* supports = nullptr;  // may be null: every support unchecked
-    std::optional<Message> stop;                    // the message that stopped the run
+    const SupportCheckResults* supports = nullptr;      // may be null: every support unchecked
+    const PerCheck<CheckSections>* sections = nullptr;  // may be null: no distortional values
+    std::optional<Message> stop;                        // the message that stopped the run
 };
 
 std::string ResultsJson(const ResultsJsonInput& in);

@@ -56,43 +56,20 @@ SpringMatrix Invert(const FrameFlexibility& f) {
     return k;
 }
 
-// Share of the compressive work of the first stiffener in the mode of root
-// sigma; the vector comes from the better conditioned row of the matrix.
-Real FirstShare(Real a11, Real a12, Real a22, Real b1, Real b2, Real sigma) {
-    const Real r1x = a12, r1y = sigma * b1 - a11;  // from row 1: (a11 - σb1) q1 + a12 q2 = 0
-    const Real r2x = sigma * b2 - a22, r2y = a12;  // from row 2: a12 q1 + (a22 - σb2) q2 = 0
-    const bool first = std::fabs(r1x) + std::fabs(r1y) >= std::fabs(r2x) + std::fabs(r2y);
-    const Real q1 = first ? r1x : r2x;
-    const Real q2 = first ? r1y : r2y;
-    const Real w1 = b1 * q1 * q1, w2 = b2 * q2 * q2;
-    if (!(w1 + w2 > 0)) return 1;  // a repeated root of an uncoupled pair
-    return w1 / (w1 + w2);
-}
-
-// The stress at which a mode threatens a stiffener that carries the given
-// share of its compressive work: the mode's stress from half of the work on,
-// higher in proportion below it (a stiffener that hardly moves in a mode is
-// not buckled by it). Continuous in the share, so that the choice of mode
-// cannot jump between passes.
-Real ModeStress(Real sigma, Real share) {
-    const Real weight = std::fmin(1, 2 * share);
-    return weight > 0 ? sigma / weight : INFINITY;
-}
-
 struct Minimum {
     Real length = 0;
     Real value = 0;
     bool real = true;
 };
 
-// Minimum of f over ℓ > 0 from a sweep and the start value, refined by the
-// stepping search.
-Minimum Minimise(const std::function<PairRoots(Real)>& roots, bool edge, Real start) {
+// Minimum of the lower root over ℓ > 0 from a sweep and the start value,
+// refined by the stepping search.
+Minimum Minimise(const std::function<PairRoots(Real)>& roots, Real start) {
     bool real = true;
     auto f = [&](Real length) {
         const PairRoots r = roots(length);
         if (!r.real) real = false;
-        return edge ? r.edge : r.web;
+        return r.low;
     };
     Minimum best{start, f(start)};
     for (Real l = kSweepFirst; l <= kSweepLast; l *= kSweepRatio) {
@@ -166,7 +143,7 @@ PairRoots CoupledRootsAt(const FrameFlexibility& flex, CoupledStrut edge, Couple
     if (!std::isfinite(det) || !std::isfinite(p) || !std::isfinite(root)) {
         // Far out of the useful range of ℓ the numbers leave single precision;
         // nothing buckles there.
-        r.edge = r.web = INFINITY;
+        r.low = r.high = INFINITY;
         return r;
     }
     const Real low = 2 * det / (p + root);
@@ -175,11 +152,8 @@ PairRoots CoupledRootsAt(const FrameFlexibility& flex, CoupledStrut edge, Couple
         r.real = false;
         return r;
     }
-    // The two modes are orthogonal through diag(A): the edge stiffener's
-    // shares of the compressive work in them add up to 1.
-    const Real edgeShareLow = FirstShare(a11, a12, a22, b1, b2, low);
-    r.edge = std::fmin(ModeStress(low, edgeShareLow), ModeStress(high, 1 - edgeShareLow));
-    r.web = std::fmin(ModeStress(low, 1 - edgeShareLow), ModeStress(high, edgeShareLow));
+    r.low = low;
+    r.high = high;
     return r;
 }
 
@@ -192,15 +166,8 @@ PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, Coupl
                                              Real startHalfWave) {
     auto roots = [&](Real length) { return CoupledRootsAt(flex, edge, web, length); };
     const Real start = IsPositiveNumber(startHalfWave) ? startHalfWave : 1000;
-    const Minimum e = Minimise(roots, true, start);
-    const Minimum w = Minimise(roots, false, start);
-    PairCriticalStresses out;
-    out.real = e.real && w.real;
-    out.edge = e.value;
-    out.web = w.value;
-    out.edgeHalfWave = e.length;
-    out.webHalfWave = w.length;
-    return out;
+    const Minimum m = Minimise(roots, start);
+    return {m.real, m.value, m.length};
 }
 
 Message NegativeRootMessage() { return {kNegativeRootText, MessageIcon::Error, kNegativeRootCaption}; }

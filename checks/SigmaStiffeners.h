@@ -53,32 +53,28 @@ struct CoupledStrut {
     Real I = 0;  // mm⁴
 };
 
-// The two critical stresses of the pair at one half-wavelength. The roots
-// σ_low <= σ_high of det(K + E k⁴ diag(I) - σ k² diag(A)) = 0, k = π / ℓ, are
-// the stresses of two modes; p_i is the share of stiffener i in the
-// compressive work A q² of a mode. A stiffener's value is the lower of
-// σ / min(1, 2 p_i) over both modes: the stress of every mode in which it
-// carries at least half of the work (there is always one), and higher for
-// modes in which it hardly moves. real = false when the roots are not real
+// The two critical stresses of the pair at one half-wavelength: the roots
+// σ_low <= σ_high of det(K + E k⁴ diag(I) - σ k² diag(A)) = 0, k = π / ℓ, the
+// stresses of the pair's two modes. real = false when they are not real
 // positive numbers (the model then has no answer).
 struct PairRoots {
     bool real = true;
-    Real edge = 0;  // N/mm²
-    Real web = 0;
+    Real low = 0;  // N/mm²
+    Real high = 0;
 };
 PairRoots CoupledRootsAt(const FrameFlexibility& flex, CoupledStrut edge, CoupledStrut web, Real halfWave);
 
-// Each stiffener's critical stress minimised over the half-wavelength. A
-// coarse geometric sweep of ℓ (1 mm .. 100 m) and the start value are
-// compared; from the lower of them a stepping search moves by a step of a
-// quarter of ℓ, reversing and dividing the step by 10 whenever the minimum is
-// passed, until the step is below 1e-4 ℓ.
+// The critical stress of the pair: σ_low minimised over the half-wavelength.
+// Both stiffeners carry it, because at that stress the pair buckles together
+// (in a coupled pair both stiffeners move in the lower mode). A coarse
+// geometric sweep of ℓ (1 mm .. 100 m) and the start value are compared; from
+// the lower of them a stepping search moves by a step of a quarter of ℓ,
+// reversing and dividing the step by 10 whenever the minimum is passed, until
+// the step is below 1e-4 ℓ.
 struct PairCriticalStresses {
     bool real = true;
-    Real edge = 0;          // σ_cr of the edge stiffener [N/mm²]
-    Real web = 0;           // σ_cr of the web stiffener half
-    Real edgeHalfWave = 0;  // ℓ of the minima [mm]
-    Real webHalfWave = 0;
+    Real sigma = 0;     // σ_cr of both stiffeners [N/mm²]
+    Real halfWave = 0;  // ℓ of the minimum [mm]
 };
 PairCriticalStresses CoupledCriticalStresses(const FrameFlexibility& flex, CoupledStrut edge, CoupledStrut web,
                                              Real startHalfWave);

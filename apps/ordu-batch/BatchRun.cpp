@@ -187,6 +187,7 @@ bool WriteJson(BatchSession& s) {
     in.model = &s.section;
     in.results = &s.compute->results;
     in.supports = &s.compute->supports;
+    in.sections = &s.compute->sections;
     in.stop = s.computeStop;
     const fs::path file = *s.options.jsonFile;
     fs::path staging = file;

@@ -1,6 +1,7 @@
 #include "ComputeSummary.h"
 
 #include "DesignSummary.h"
+#include "checks/SigmaStiffeners.h"
 #include "input/DesignInput.h"
 
 namespace {
@@ -66,6 +67,20 @@ void StabilityLines(std::vector<std::string>& out, const CheckResult& c, Real ax
                                   Items({{"λ_fz", N(c.LambdaBarFz)}, {"χ_fz", N(c.ChiFz)}, {"χ_z", N(c.ChiZ)}})));
 }
 
+// One line per stiffener of the last pass of an iteration that ran: its
+// critical stress, chi_d and reduced thickness.
+void StiffenerLines(std::vector<std::string>& out, const char* action, const EffectiveSectionResult& iteration) {
+    if (iteration.status == IterationStatus::NotNeeded) return;
+    const StiffenerStates& st = iteration.stiffeners;
+    for (int j = 1; j <= st.count && j <= MaxStiffenerGroups; ++j) {
+        const StiffenerState& s = st.items[j];
+        const std::string label = "Usztywnienie " + std::to_string(j) + " (" + action + ")";
+        const std::string critical = s.sigmaCr >= kNoBucklingStress ? "nie ściskane" : N(s.sigmaCr, "0.0") + " N/mm2";
+        out.push_back(
+            SummaryLine(label, Items({{"σ_cr,s", critical}, {"χ_d", N(s.chiD)}, {"t_red", N(s.ts) + " mm"}})));
+    }
+}
+
 void CheckLines(std::vector<std::string>& out, const DesignInput& input, const ComputeRecord& record,
                 const PrintedRatios& ratios, int u) {
     const CheckResult& c = record.results.Check[u];
@@ -92,6 +107,8 @@ void CheckLines(std::vector<std::string>& out, const DesignInput& input, const C
                                                            {"I_eff,y", N(c.IxEffMx / 1e4f, "0.000") + " cm4"}})));
     out.push_back(SummaryLine("Wskaźniki efektywne", Items({{"W_eff,g", N(c.WeffTop / 1e3f, "0.000") + " cm3"},
                                                             {"W_eff,d", N(c.WeffBottom / 1e3f, "0.000") + " cm3"}})));
+    StiffenerLines(out, "ściskanie", record.sections[u].compression);
+    StiffenerLines(out, "zginanie", record.sections[u].bending);
     StabilityLines(out, c, input.axialForce[u]);
     out.push_back("  Wytężenie:");
     for (std::size_t i = 0; i < ratios.size(); ++i)

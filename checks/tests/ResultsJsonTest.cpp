@@ -180,8 +180,58 @@ TEST(ResultsJson, CompletedRunCarriesSectionRunChecksAndRatios) {
     ASSERT_TRUE(r1[0] && r1[1] && r1[3]);
     EXPECT_TRUE(run.has("\"ratios\":[{\"value\":" + JsonNumber(r1[0]->value) + ",\"mark\":\"" + r1[0]->mark));
     EXPECT_TRUE(run.has("{\"u\":2,\"Position\":\"0\","));
-    EXPECT_TRUE(run.has("\"ratios\":[null,null,null,null,null,null]}]"));
+    EXPECT_TRUE(run.has("\"ratios\":[null,null,null,null,null,null],\"distortional\":"));
     EXPECT_TRUE(run.json.ends_with(",\"stop\":null}"));
+}
+
+// Every check carries the stiffeners of the last pass of both iterations,
+// and an empty list for an iteration that did not run (no compression).
+TEST(ResultsJson, ChecksCarryTheDistortionalValuesOfTheLastPasses) {
+    struct Row {
+        ShapeCode shape;
+        Real axial;  // kN
+        std::vector<int> groups;
+    };
+    const std::vector<Row> rows = {
+        {ShapeCode::Sigma, -20, {1, 2, 2, 3}},
+        {ShapeCode::LippedChannel, 0, {1, 3}},
+    };
+    for (const Row& row : rows) {
+        DesignInput d = Purlin(row.shape);
+        SetLoadCase(d, 1, row.axial, 1.2f, 0);
+        JsonRun run(d);
+        ASSERT_TRUE(run.outcome.run.ok());
+        ASSERT_TRUE(JsonSyntax::Valid(run.json)) << run.json;
+        const CheckSections& sections = run.record.sections[1];
+        auto entries = [&](const EffectiveSectionResult& r) {
+            std::string text = "[";
+            if (r.status == IterationStatus::NotNeeded) return text + "]";
+            for (int j = 1; j <= r.stiffeners.count; ++j) {
+                const StiffenerState& s = r.stiffeners.items[j];
+                if (j > 1) text += ",";
+                text += "{\"stiffener\":" + std::to_string(j) +
+                        ",\"group\":" + std::to_string(row.groups[static_cast<std::size_t>(j - 1)]) +
+                        ",\"As\":" + JsonNumber(s.As) + ",\"Is\":" + JsonNumber(s.Is) + ",\"K\":" + JsonNumber(s.K) +
+                        ",\"sigmaS\":" + JsonNumber(s.sigma) + ",\"sigmaCr\":" + JsonNumber(s.sigmaCr) +
+                        ",\"lambdaD\":" + JsonNumber(s.lambdaD) + ",\"chiD\":" + JsonNumber(s.chiD) +
+                        ",\"tRed\":" + JsonNumber(s.ts) + "}";
+            }
+            return text + "]";
+        };
+        EXPECT_EQ(sections.compression.status == IterationStatus::NotNeeded, row.axial == 0);
+        EXPECT_EQ(sections.bending.stiffeners.count, static_cast<int>(row.groups.size()));
+        EXPECT_TRUE(run.has("\"distortional\":{\"compression\":" + entries(sections.compression) +
+                            ",\"bending\":" + entries(sections.bending) + "}}"))
+            << run.json;
+    }
+    // A document without the sections has empty lists.
+    DesignInput d = Purlin(ShapeCode::Sigma);
+    SetLoadCase(d, 1, -20, 1.2f, 0);
+    JsonRun run(d);
+    ResultsJsonInput in;
+    in.model = &run.prepared.model;
+    in.results = &run.record.results;
+    EXPECT_NE(ResultsJson(in).find("\"distortional\":{\"compression\":[],\"bending\":[]}}"), std::string::npos);
 }
 
 TEST(ResultsJson, StoppedRunNamesItsMessage) {

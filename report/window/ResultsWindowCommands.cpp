@@ -1,8 +1,14 @@
 #include "report/window/ResultsWindowDialog.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cstdint>
 #include <limits>
@@ -10,7 +16,9 @@
 #include "checks/Schemes.h"
 #include "input/DesignInput.h"
 #include "input/UserInterface.h"
+#include "platform/window/PdfViewer.h"
 #include "report/Handoff.h"
+#include "report/window/ExportFolder.h"
 #include "report/window/ResultsWindowHeaders.h"
 
 // The toolbar's commands of the results window besides the preview itself.
@@ -23,6 +31,9 @@ constexpr const char* kHeaderCharactersText =
 constexpr const char* kSettingsNotSavedQuestion = "Ustawienia nie zostały zapisane.\nZakończyć program mimo to?";
 constexpr const char* kPdfDialogTitle = "Zapisz raport jako PDF";
 constexpr const char* kPdfFilter = "Pliki PDF (*.pdf)";
+constexpr const char* kSavedCaption = "Ordu: Zapisano raport";
+constexpr const char* kSavedText = "Raport zapisano w pliku:\n";
+constexpr const char* kOpenPdfText = "&Otwórz PDF";
 
 }  // namespace
 
@@ -41,9 +52,12 @@ void ResultsWindow::printReport(report::PrintMode mode) {
 }
 
 void ResultsWindow::savePdf() {
-    // The program folder is no place for the user's documents; the dialog
-    // starts where the desktop keeps them.
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Raport.pdf";
+    // The folder of the last export from this program folder; the first time
+    // where the desktop keeps documents (the program folder is no place for
+    // them).
+    QString folder = QString::fromStdString(LastExportFolder(ctx_.programFolder).string());
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = folder + "/Raport.pdf";
     const QString file =
         QFileDialog::getSaveFileName(this, QString::fromUtf8(kPdfDialogTitle), start, QString::fromUtf8(kPdfFilter));
     if (file.isEmpty()) return;
@@ -61,7 +75,25 @@ void ResultsWindow::savePdfAs(const QString& file) {
     }
     const Step composed = compose();
     if (!composed.ok()) return TellStop(ctx_.ui, composed);
-    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode, pdf));
+    const auto written = report::RunPrintEngine(engine(), mode, pdf);
+    TellStop(ctx_.ui, written);
+    if (!written.ok()) return;
+    KeepExportFolder(ctx_.programFolder, pdf.parent_path());
+    confirmSaved(file);
+}
+
+// A short word that the file is there, with the way to look at it.
+void ResultsWindow::confirmSaved(const QString& file) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kSavedCaption),
+                    QString::fromUtf8(kSavedText) + QDir::toNativeSeparators(file), QMessageBox::Ok, this);
+    box.setObjectName("SavedReport");
+    QPushButton* open = box.addButton(QString::fromUtf8(kOpenPdfText), QMessageBox::ActionRole);
+    open->setObjectName("cmdOtworz");
+    box.exec();
+    if (box.clickedButton() != open) return;
+    // The desktop's viewer when there is one, else our own.
+    if (!(ctx_.preferOwnViewer ? false : QDesktopServices::openUrl(QUrl::fromLocalFile(file))))
+        OpenPdfViewer(this, file.toStdString(), QFileInfo(file).fileName());
 }
 
 // New headers and page number, then a new preview of the report composed

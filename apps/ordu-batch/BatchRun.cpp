@@ -111,9 +111,12 @@ int ReadSettings(BatchSession& s) {
         s.design.loadCaseCount = static_cast<std::int16_t>(*s.options.loadCases);
     } else {
         // As the main window starts: up to the last case that holds a load.
+        // Said when it is more than the first case alone.
         s.design.loadCaseCount = static_cast<std::int16_t>(LoadCaseCountOfLoads(s.design));
-        Warn("checking load cases 1.." + std::to_string(s.design.loadCaseCount) +
-             ", the last one in Km.cfg that holds a load (--cases N chooses)");
+        if (s.design.loadCaseCount > 1)
+            Warn("checking load cases 1.." + std::to_string(s.design.loadCaseCount) + ": case " +
+                 std::to_string(s.design.loadCaseCount) +
+                 " is the last one in Km.cfg that holds a load (--cases N chooses)");
     }
     WarnOfUncheckedLoads(s.design);
     if (!LoadReportTexts(s.reportTexts, s.design.reportLanguage, s.folders.workingFolder, s.ui) &&

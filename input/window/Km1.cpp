@@ -252,7 +252,8 @@ QWidget* Km1::buildGeneralTab() {
             button->setEnabled(false);
         }
     }
-    grid->addWidget(language, 0, 2, 3, 1);
+    languageLayout->addStretch();  // the options together at the top, not spread over the frame
+    grid->addWidget(language, 0, 2, 2, 1);
 
     auto* stability = new QGroupBox("Stateczność miejscowa obliczana  z warunkiem", tab);
     stability->setObjectName("Stat_m");
@@ -260,7 +261,7 @@ QWidget* Km1::buildGeneralTab() {
     stabilityLayout->addWidget(
         option("optBezp(0)", "σmax = fyb  (siły wewnętrzne wg teorii I lub II rzędu)", stability));
     stabilityLayout->addWidget(option("optBezp(1)", "σmax < fyb  (siły wewnętrzne wg teorii II rzędu)", stability));
-    grid->addWidget(stability, 3, 2, 2, 1);
+    grid->addWidget(stability, 2, 2, 2, 1);
 
     // Kept for the stored page number and option; not shown.
     auto* page = box("txtNr_strony", tab, 40);

@@ -6,6 +6,7 @@
 #include <QPdfView>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -54,6 +55,9 @@ PdfViewer::PdfViewer(const std::filesystem::path& file, const QString& title, QW
     connect(tool("cmdZoomIn", "+", "Powiększ"), &QPushButton::clicked, this, [this] { zoomBy(kZoomStep); });
     connect(tool("cmdZoomOut", "−", "Pomniejsz"), &QPushButton::clicked, this, [this] { zoomBy(1 / kZoomStep); });
     tools->addStretch();
+
+    // A viewer is left by Escape, as users of viewers expect.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);

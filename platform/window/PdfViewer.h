@@ -9,7 +9,8 @@ class QPdfView;
 // A window of the program's own that shows a PDF file (the user's guide, an
 // exported report), so that no desktop viewer is needed: all pages one below
 // the other, fitted to the window's width, with zoom buttons (fit width,
-// 100 %, larger, smaller) and Ctrl + wheel. It deletes itself when closed.
+// 100 %, larger, smaller) and Ctrl + wheel. Escape closes it; it deletes
+// itself when closed.
 //
 // Object names: "PdfViewer", "pdfView", "cmdFitWidth", "cmdActualSize",
 // "cmdZoomIn", "cmdZoomOut".

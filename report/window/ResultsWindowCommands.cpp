@@ -57,6 +57,7 @@ void ResultsWindow::savePdf() {
     // them).
     QString folder = QString::fromStdString(LastExportFolder(ctx_.programFolder).string());
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
     const QString start = folder + "/Raport.pdf";
     const QString file =
         QFileDialog::getSaveFileName(this, QString::fromUtf8(kPdfDialogTitle), start, QString::fromUtf8(kPdfFilter));

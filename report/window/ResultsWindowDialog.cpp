@@ -218,21 +218,14 @@ Step ResultsWindow::showPreview(bool withTemplate) {
                      MessageIcon::Error, report::kHandoffCaption}};
     const auto preview = report::RunPreview(engine(), ctx_.input.firstPageNumber, withTemplate, *store);
     if (!preview.ok()) return preview.passOn<Done>();
+    // The page's own width (from the metafile's header) decides the scale
+    // that fits it to the window; the page is then drawn once, at that scale.
+    const QSize natural = EmfPlayer::size(preview.value());
+    if (natural.isEmpty()) return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
     previewBytes_ = preview.value();
-    // The page's own width decides the scale that fits it to the window.
-    const QImage natural = EmfPlayer::render(previewBytes_, 1.0);
-    if (natural.isNull()) {
-        previewBytes_.clear();
-        return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
-    }
     naturalWidth_ = natural.width();
-    const double scale = fitToWidth_ ? fitScale() : zoom_;
-    if (scale == 1.0) {
-        zoom_ = 1.0;
-        setPicture(natural, QString());
-        return Done{};
-    }
     drawAtZoom();
+    if (preview_.isNull()) return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
     return Done{};
 }
 

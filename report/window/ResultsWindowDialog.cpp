@@ -153,6 +153,10 @@ void ResultsWindow::buildToolbar() {
         action->setObjectName(button.key);
         action->setToolTip(QString::fromUtf8(button.tip));
     }
+    // Picture buttons are found by what they do, not by their key.
+    for (QAction* action : toolbar_->actions())
+        if (QWidget* button = toolbar_->widgetForAction(action); button && !action->isSeparator())
+            button->setAccessibleName(action->toolTip());
     connect(toolbarAction("Szerokosc"), &QAction::triggered, this, &ResultsWindow::fitWidth);
     connect(toolbarAction("Skala100"), &QAction::triggered, this, [this] { setZoom(1.0); });
     // The shortcuts users of desktop programs try first.

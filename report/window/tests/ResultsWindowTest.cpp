@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -133,6 +134,12 @@ TEST_F(ResultsWindowTest, PreviewOfTheComposedReportFromTheRealEngine) {
     EXPECT_EQ(window.size(), QSize(800, 522));
     for (const char* key : {"Drukuj", "Drukujw", "ZapiszEMF", "ZapiszPDF", "Powrot", "Naglowek", "Exit"})
         EXPECT_NE(window.toolbarAction(key), nullptr) << key;
+    auto* toolbar = window.findChild<QToolBar*>("tlbWyniki");
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_EQ(toolbar->widgetForAction(action)->accessibleName(), action->toolTip())
+            << "a picture button is named by what it does: " << action->objectName().toStdString();
+    }
 
     window.load();
     for (const Message& m : ui_.messages) ADD_FAILURE() << m.caption << ": " << m.text;

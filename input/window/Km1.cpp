@@ -695,11 +695,18 @@ void Km1::selectLanguage(int option) {
 }
 
 void Km1::openCatalogue() {
+    const MainWindowTexts before = texts();
     RunSheetCatalogueDialog(this, session_.programFolder, session_.design, ui_, session_.locale);
     const char sep = session_.locale.decimalSeparator;
     boxes_.at("Text13")->setText(Q(FormatPattern(session_.design.ribHeight, "###0.0", sep)));
     boxes_.at("Text16")->setText(Q(FormatPattern(session_.design.sheetThickness, "##0.00", sep)));
     boxes_.at("Text4(9)")->setText(Q(FormatPattern(session_.design.sheetInertia, "## ### ##0", sep)));
+    // A sheet taken from the catalogue changes the shear stiffness the
+    // section window showed, as typing the values would.
+    if (texts() != before) {
+        compute_.disable();
+        computeButton_->setEnabled(false);
+    }
 }
 
 bool Km1::refuseUnreadableBox(const std::vector<std::string>& boxes) {

@@ -25,6 +25,7 @@
 #include "input/window/Km1.h"
 #include "platform/window/PdfViewer.h"
 #include "testing/RecordingUserInterface.h"
+#include "testing/window/WidgetTesting.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +55,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("ordu_km1_guards_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        for (const char* name : {"Km.cfg", "T2.cfg", "Istal.txt", "Kmpl.txt", "Kmgb.txt"})
+        for (const char* name : {"Km.cfg", "T2.cfg", "Istal.txt", "Kmpl.txt", "Kmgb.txt", "Baza150.dan", "Baza151.dan",
+                                 "Baza152.dan", "Baza153.dan"})
             fs::copy_file(fs::path(ORDU_DATA_DIR) / name, folder_ / name);
         session_.programFolder = session_.workingFolder = folder_;
     }
@@ -133,6 +135,15 @@ TEST_F(MainWindowGuards, AnyEditAfterAcceptWaitsForTheNextAccept) {
          }},
         {"the radii check box", [](QWidget& w) { w.findChild<QCheckBox*>("chkPromienie")->click(); }},
         {"a static scheme", [](QWidget& w) { w.findChild<QRadioButton*>("optSchemat(1)")->click(); }},
+        {"a sheet taken from the catalogue",
+         [](QWidget& w) {
+             widgettest::OnNextModal([](QDialog& catalogue) {
+                 widgettest::Click(catalogue, "cmdPokaz");
+                 widgettest::Find<QLineEdit>(catalogue, "Text1(0)").setText("61");
+                 widgettest::Click(catalogue, "cmdAkcept");
+             });
+             w.findChild<QPushButton*>("cmdKatalog_bl")->click();
+         }},
     };
     for (const EditCase& c : edits) {
         SCOPED_TRACE(c.name);

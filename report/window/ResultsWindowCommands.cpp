@@ -34,6 +34,9 @@ constexpr const char* kPdfFilter = "Pliki PDF (*.pdf)";
 constexpr const char* kSavedCaption = "Ordu: Zapisano raport";
 constexpr const char* kSavedText = "Raport zapisano w pliku:\n";
 constexpr const char* kOpenPdfText = "&Otwórz PDF";
+constexpr const char* kEmfDialogTitle = "Zapisz raport jako metapliki EMF";
+constexpr const char* kEmfFilter = "Metapliki EMF (*.emf)";
+constexpr const char* kSavedMetafilesText = "Raport zapisano w plikach (plik na stronę):\n";
 
 }  // namespace
 
@@ -51,14 +54,60 @@ void ResultsWindow::printReport(report::PrintMode mode) {
     TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode));
 }
 
-void ResultsWindow::savePdf() {
-    // The folder of the last export from this program folder; the first time
-    // where the desktop keeps documents (the program folder is no place for
-    // them).
+// The folder of the last export from this program folder; the first time
+// where the desktop keeps documents (the program folder is no place for
+// them), or the home folder.
+QString ResultsWindow::exportStartFolder() const {
     QString folder = QString::fromStdString(LastExportFolder(ctx_.programFolder).string());
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists()) folder = QDir::homePath();
-    const QString start = folder + "/Raport.pdf";
+    return folder;
+}
+
+void ResultsWindow::saveMetafiles() {
+    const QString file = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8(kEmfDialogTitle), exportStartFolder() + "/Raport.emf", QString::fromUtf8(kEmfFilter));
+    if (file.isEmpty()) return;
+    saveMetafilesAs(file.endsWith(".emf", Qt::CaseInsensitive) ? file : file + ".emf");
+}
+
+void ResultsWindow::saveMetafilesAs(const QString& file) {
+    const report::PrintMode mode = report::PrintMode::SaveMetafiles;
+    const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
+    if (!job.ok) {
+        ctx_.ui.showMessage(
+            {report::FailedActionText(mode) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
+        return;
+    }
+    const Step composed = compose();
+    if (!composed.ok()) return TellStop(ctx_.ui, composed);
+    const std::filesystem::path first = file.toStdString();
+    const auto written = report::RunPrintEngine(engine(), mode, first);
+    TellStop(ctx_.ui, written);
+    if (!written.ok()) return;
+    KeepExportFolder(ctx_.programFolder, first.parent_path());
+    confirmMetafilesSaved(file);
+}
+
+// The files are the first page's and those the engine named after it
+// ("raport.emf", "raport_1.emf", ...), as many as it wrote.
+void ResultsWindow::confirmMetafilesSaved(const QString& file) {
+    const QFileInfo first(file);
+    const QString stem = first.completeBaseName().section('.', 0, 0), suffix = first.fileName().mid(stem.size());
+    QStringList written{QDir::toNativeSeparators(file)};
+    for (int page = 1;; ++page) {
+        const QString next = first.dir().filePath(stem + "_" + QString::number(page) + suffix);
+        if (!QFileInfo::exists(next)) break;
+        written << QDir::toNativeSeparators(next);
+    }
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kSavedCaption),
+                    QString::fromUtf8(kSavedMetafilesText) + written.join('\n'), QMessageBox::Ok, this);
+    box.setObjectName("SavedReport");
+    box.exec();
+}
+
+void ResultsWindow::savePdf() {
+    const QString start = exportStartFolder() + "/Raport.pdf";
     const QString file =
         QFileDialog::getSaveFileName(this, QString::fromUtf8(kPdfDialogTitle), start, QString::fromUtf8(kPdfFilter));
     if (file.isEmpty()) return;

@@ -166,8 +166,7 @@ void ResultsWindow::buildToolbar() {
             [this] { printReport(report::PrintMode::PrintDefault); });
     connect(toolbarAction("Drukujw"), &QAction::triggered, this,
             [this] { printReport(report::PrintMode::PrintDialog); });
-    connect(toolbarAction("ZapiszEMF"), &QAction::triggered, this,
-            [this] { printReport(report::PrintMode::SaveMetafiles); });
+    connect(toolbarAction("ZapiszEMF"), &QAction::triggered, this, &ResultsWindow::saveMetafiles);
     connect(toolbarAction("ZapiszPDF"), &QAction::triggered, this, &ResultsWindow::savePdf);
     connect(toolbarAction("Powrot"), &QAction::triggered, this, &ResultsWindow::backCommand);
     connect(toolbarAction("Naglowek"), &QAction::triggered, this, &ResultsWindow::editHeaders);

@@ -46,6 +46,13 @@ public:
 
     // The toolbar's commands, as its buttons run them.
     void printReport(report::PrintMode mode);  // PrintDefault, PrintDialog or SaveMetafiles
+    // "ZapiszEMF": the program's own save dialog (in the folder of the last
+    // export), then saveMetafilesAs.
+    void saveMetafiles();
+    // The metafiles of the report, the first page under `file` and the next
+    // ones named after it; when written, the folder is kept for the next
+    // export and a confirmation names the files.
+    void saveMetafilesAs(const QString& file);
     void savePdf();
     // savePdf after its dialog; when the file is written, its folder is kept
     // for the next export and a confirmation names it, with a button that
@@ -91,6 +98,8 @@ private:
     bool writeSettings();
     void leave(ResultsWindowOutcome outcome);
     void confirmSaved(const QString& file);
+    void confirmMetafilesSaved(const QString& file);
+    QString exportStartFolder() const;
 
     ResultsContext& ctx_;
     ResultsWindowOutcome outcome_ = ResultsWindowOutcome::BackToMainWindow;

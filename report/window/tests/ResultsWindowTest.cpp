@@ -259,6 +259,7 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
         std::vector<Message> told;
     };
     const std::string pdf = (folder_ / "raport.pdf").string();
+    const std::string emf = (folder_ / "raport.emf").string();
     const Case cases[] = {
         {"Drukuj", [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); }, 1, "-1, 0.9, 0.4, 0.5,", {}, {}},
         {"Drukujw cancelled in the print dialog",
@@ -268,10 +269,19 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
          {},
          {}},
         {"ZapiszEMF",
-         [](ResultsWindow& w) { w.toolbarAction("ZapiszEMF")->trigger(); },
+         [&](ResultsWindow& w) {
+             std::ofstream(folder_ / "raport_1.emf") << "page 2";  // as the engine names the second page
+             widgettest::OnNextModal([&](QDialog& saved) {
+                 EXPECT_EQ(static_cast<QMessageBox&>(saved).text(),
+                           QString::fromStdString("Raport zapisano w plikach (plik na stronę):\n" + emf + "\n" +
+                                                  (folder_ / "raport_1.emf").string()));
+                 static_cast<QMessageBox&>(saved).button(QMessageBox::Ok)->click();
+             });
+             w.saveMetafilesAs(QString::fromStdString(emf));
+         },
          1,
          "2, 0.9, 0.4, 0.5,",
-         {},
+         {"--emf", emf},
          {}},
         {"PDF",
          [&](ResultsWindow& w) {

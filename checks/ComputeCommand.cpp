@@ -182,6 +182,8 @@ Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecor
 
 void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome) {
     TellStop(ui, outcome.run);
+    if (outcome.run.cancelled())
+        ui.showMessage({kComputeCancelledText, MessageIcon::Information, kComputeCancelledCaption});
     // The summary is the one file the user reads: say when it is missing.
     if (!outcome.summaryError.empty())
         ui.showMessage({outcome.summaryError, MessageIcon::Warning, kSummaryNotWrittenCaption});

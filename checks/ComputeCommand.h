@@ -77,10 +77,14 @@ struct ComputeOutcome {
 // returned in fileErrors.
 inline constexpr const char* kSummaryNotWrittenCaption = "UWAGA";
 
-// What the user is told at the end of a run, in this order: its stop (once),
+// What the user is told at the end of a run, in this order: its stop (once)
+// or, when the user left a window of the run (the moments dialog, a support
+// window's Exit), kComputeCancelledText, so that no run ends unannounced;
 // then the warning that the summary file is missing. The shells add the file
 // errors in their own way.
 void TellComputeOutcome(UserInterface& ui, const ComputeOutcome& outcome);
+inline constexpr const char* kComputeCancelledText = "Obliczenia przerwane.";
+inline constexpr const char* kComputeCancelledCaption = "Ordu: Uwaga!";
 
 // Texts of the run's own stops besides the slenderness messages.
 inline constexpr const char* kSectionNotReadyText = "Brak obliczonego przekroju - zatwierdź dane przyciskiem Akceptuj";

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "input/LoadCases.h"
+#include "input/LoadReading.h"
 #include "input/NumberText.h"
+#include "input/SectionDimensions.h"
 #include "input/ShapeTraits.h"
 #include "input/Steel.h"
 
@@ -230,12 +233,18 @@ Step AcceptInput(const MainWindowTexts& t, DesignInput& input, const InputEnviro
 
     for (int i = 1; i <= 5; ++i) input.radii[i] = ParseReal(t.Text3[static_cast<std::size_t>(i)], ui, locale);
     if (!SeparateRadiiValid(input)) return Stop{CheckFailure(kRadiusNegativeText)};
+    if (const auto degenerate = DegenerateDimension(input)) return Stop{degenerate->message};
+    // Before any dialog: a case without load would only stop Compute later
+    // with a message about its moment diagram.
+    if (const auto empty = EmptyLoadCase(t, LoadCaseCountOfTexts(t, input, locale), locale)) return Stop{*empty};
 
     if (Step steel = TakeSteel(input, t.cmbStal, env, ui); !steel.ok()) return steel;
     if (Step member = ReadMemberFields(t, input, locale); !member.ok()) return member;
     if (Step bracing = BracingAccepted(input, ui); !bracing.ok()) return bracing;
 
     ReadSheetingFields(t, input, locale, ui);
+    if (input.roofSlope > kMaximumRoofSlope || input.roofSlope < 0)
+        return Stop{{kRoofSlopeText, MessageIcon::Error, kRoofCaption}};
     return Done{};
 }
 

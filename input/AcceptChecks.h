@@ -51,9 +51,12 @@ Step RefreshInput(MainWindowTexts& texts, DesignInput& input, const NumberLocale
 
 // The Accept command up to opening the section window: section fields and
 // proportion checks (5.2.a, 5.2.b, r/t when the support check box is checked),
-// the radii, the steel (the user steel dialog for grade 36), element length
-// and bracing spacing with the bracing checks, the sheeting fields and
-// roofAngle. Done: open the section window. A stop says why not (when
+// the radii, the dimensions that would give no section (DegenerateDimension),
+// a load case of Text1's count whose boxes hold no load (EmptyLoadCase), all
+// before any dialog; then the steel (the user steel dialog for grade 36),
+// element length and bracing spacing with the bracing checks, the sheeting
+// fields and roofAngle, and the roof slope limit 0..100 % (kRoofSlopeText).
+// Done: open the section window. A stop says why not (when
 // several proportions fail, the ones before the last are told as the step
 // goes and the last is the stop); a cancellation when the user declined the
 // uneven bracing or left the user steel dialog. Compute stays disabled

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/AcceptChecks.h"
+#include "input/LoadCases.h"
 #include "input/ShapeTraits.h"
 
 Outcome<NormalLoads> ReadLoads(const MainWindowTexts& t, DesignInput& input, const NumberLocale& locale,
@@ -11,6 +12,7 @@ Outcome<NormalLoads> ReadLoads(const MainWindowTexts& t, DesignInput& input, con
     // correct; computing no load case at all would report nothing.
     if (input.loadCaseCount < 1 || input.loadCaseCount > 3)
         return Stop{{kLoadCaseCountBelowOneText, MessageIcon::Error, kCheckCaption}};
+    if (const auto empty = EmptyLoadCase(t, input.loadCaseCount, locale)) return Stop{*empty};
     const auto real = [&](const std::string& text) { return ParseReal(text, ui, locale); };
     for (int k = 1; k <= input.loadCaseCount; ++k) {
         const int i = 2 * k - 1;

@@ -11,7 +11,8 @@
 // design and the loads of the run, which the Compute command then takes as
 // values.
 
-// Reads, for each load case k = 1..loadCaseCount, q_gr (Text6(k-1)), then
+// Refuses a load case without any load (EmptyLoadCase). Reads, for each load
+// case k = 1..loadCaseCount, q_gr (Text6(k-1)), then
 // q_ss (Text6(k+2)) and N (Text5(k-1)), each stored at positions 2k-1 and 2k;
 // a negative q_gr stops with kNegativeGravityText (error icon, caption
 // "UWAGA: Schemat k") before q_ss and N of that case are read. Then forms

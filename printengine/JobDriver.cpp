@@ -131,7 +131,9 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
     } else if (mode == 2) {
         std::string name = hasArgument ? resolve(env.workingFolder, argumentFolder + kDefaultMetafile).string()
                                        : (env.workingFolder / kDefaultMetafile).string();
-        if (p.kod >= 1) {
+        if (env.metafileFile) {
+            name = env.metafileFile->string();
+        } else if (p.kod >= 1) {
             const auto chosen = factory.askSaveFileName(name);
             if (!chosen) {
                 trace.line("zapis anulowany");

@@ -69,7 +69,8 @@ HandoffStatus StatusOfResultCode(PrintMode mode, int code) {
 }
 
 HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const std::optional<fs::path>& pdfFile) {
-    const bool pdf = pdfFile.has_value();
+    const bool metafiles = mode == PrintMode::SaveMetafiles;
+    const bool pdf = pdfFile.has_value() && !metafiles;
     const std::string failed = FailedActionText(mode, pdf) + ": ";
     // A result file left by an earlier run must not pass for this run's.
     const fs::path resultFile = engine.programFolder / kResultFileName;
@@ -80,7 +81,7 @@ HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const s
     ProcessStart start;
     start.program = engine.program;
     start.arguments = {(engine.programFolder / kJobFileName).string()};
-    if (pdf) start.arguments.insert(start.arguments.end(), {"--pdf", pdfFile->string()});
+    if (pdfFile) start.arguments.insert(start.arguments.end(), {metafiles ? "--emf" : "--pdf", pdfFile->string()});
     start.workingFolder = engine.programFolder;
     if (!IsFile(engine.program))
         return Fail(ErrorMessage(failed + "nie znaleziono programu drukującego " + engine.program.string() + "."));

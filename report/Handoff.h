@@ -64,7 +64,9 @@ Message ResultCodeMessage(PrintMode mode, int code, bool pdf = false);
 HandoffStatus StatusOfResultCode(PrintMode mode, int code);
 
 // Runs the engine on the job file already written in the program folder
-// (with `pdfFile` the engine renders the print into that PDF), waits
+// (with `pdfFile` the engine renders the print into that PDF; in the mode
+// SaveMetafiles it is the first page's metafile instead, and the engine asks
+// for no name), waits
 // for it and reads "W_X.TXT" (an old one is removed before the start). Any
 // failure (engine missing or not startable, abnormal end, no result file, a
 // failing result code) ends in a stop.

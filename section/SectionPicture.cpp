@@ -285,10 +285,19 @@ std::vector<SectionLabel> SectionLabels(const SectionModel& model, Size size, co
     const SectionProperties& p = model.properties;
     const Point centre = map(p.shearCentreX, p.shearCentreY);
     const Point away = centre - NearestOutlinePoint(obstacles.lines, centre);
+    // The axes cross at the centroid, where the shear centre of a
+    // point-symmetric section (the Z) lies too: "SSP" keeps off them as well,
+    // so it is not written over the axes. The axis names may touch their own
+    // axes, so the axes are obstacles for this label only.
+    const Segments outlineOnly = obstacles.lines;
+    const Point origin = map(0, 0);
+    obstacles.lines.push_back({origin, map(std::floor(1.08 * box.xMin), 0)});
+    obstacles.lines.push_back({origin, map(0, std::floor(1.07 * box.yMin))});
+    for (const AxisEnd& end : AxisEnds(model)) obstacles.lines.push_back({origin, map(end.x, end.y)});
     add("SSP", centre, DirectionsTowards(away == Point{} ? Point{1, 0} : away), ShearCentreRadius(map, dy) + kLabelGap);
+    obstacles.lines = outlineOnly;
 
     // An axis name goes beyond the end of its axis, else beside it.
-    const Point origin = map(0, 0);
     for (const AxisEnd& end : AxisEnds(model)) {
         const Point tip = map(end.x, end.y);
         add(end.label, tip, DirectionsTowards(tip - origin), kLabelGap);

@@ -16,7 +16,7 @@ fuzz="$build/fuzz"
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-pdf-dev qt6-translations-l10n
   libuemf-dev
   fonts-liberation2 fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev

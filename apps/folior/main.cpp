@@ -1,9 +1,10 @@
 // Folior: the windowless print engine. Renders the page descriptions named by
 // a job file onto the printer, metafile files, the preview store, or a PDF.
 //
-//   Folior [JOBFILE] [--pdf FILE]
+//   Folior [JOBFILE] [--pdf FILE] [--emf FILE]
 //
-// Without JOBFILE the job file is W_KK.TXT in the working folder. The outcome
+// Without JOBFILE the job file is W_KK.TXT in the working folder. --emf names
+// the first page's file of a metafile export, so no save dialog is shown. The outcome
 // is written to W_X.TXT; the exit code is always 0.
 
 #include <QApplication>
@@ -62,6 +63,9 @@ int main(int argc, char* argv[]) {
         if (arg == "--pdf" && i + 1 < argc) {
             env.pdfFile = std::filesystem::path(argv[++i]);
             if (env.pdfFile->is_relative()) env.pdfFile = startFolder / *env.pdfFile;
+        } else if (arg == "--emf" && i + 1 < argc) {
+            env.metafileFile = std::filesystem::path(argv[++i]);
+            if (env.metafileFile->is_relative()) env.metafileFile = startFolder / *env.metafileFile;
         } else if (!env.argument) {
             env.argument = std::string(arg);
         }

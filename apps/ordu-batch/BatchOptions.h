@@ -16,8 +16,9 @@ struct BatchOptions {
     bool emf = false;                               // the report as one metafile per page
     std::optional<int> reportLanguage;              // --lang: 0 Polish, 2 English
     // --cases: load cases to check, 1..3. The settings files keep the loads
-    // of all three cases but not their count, which the main window starts
-    // at 1 like this runner.
+    // of all three cases but not their count; without the option the run,
+    // like the main window on start, checks up to the last case that holds
+    // a load.
     std::optional<int> loadCases;
     bool help = false;
 };

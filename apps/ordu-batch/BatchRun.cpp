@@ -16,6 +16,7 @@
 #include "input/AcceptChecks.h"
 #include "input/ComputeRequest.h"
 #include "input/DesignInput.h"
+#include "input/LoadCases.h"
 #include "input/LoadReading.h"
 #include "input/MainWindowState.h"
 #include "input/MainWindowTexts.h"
@@ -106,7 +107,17 @@ int ReadSettings(BatchSession& s) {
         return kExitSetupError;
     }
     if (s.options.reportLanguage) s.design.reportLanguage = static_cast<std::int16_t>(*s.options.reportLanguage);
-    if (s.options.loadCases) s.design.loadCaseCount = static_cast<std::int16_t>(*s.options.loadCases);
+    if (s.options.loadCases) {
+        s.design.loadCaseCount = static_cast<std::int16_t>(*s.options.loadCases);
+    } else {
+        // As the main window starts: up to the last case that holds a load.
+        // Said when it is more than the first case alone.
+        s.design.loadCaseCount = static_cast<std::int16_t>(LoadCaseCountOfLoads(s.design));
+        if (s.design.loadCaseCount > 1)
+            Warn("checking load cases 1.." + std::to_string(s.design.loadCaseCount) + ": case " +
+                 std::to_string(s.design.loadCaseCount) +
+                 " is the last one in Km.cfg that holds a load (--cases N chooses)");
+    }
     WarnOfUncheckedLoads(s.design);
     if (!LoadReportTexts(s.reportTexts, s.design.reportLanguage, s.folders.workingFolder, s.ui) &&
         s.reportTexts.loadedLanguage == ReportTextTables::kNoLanguage)

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
     QFont font("Liberation Sans");
     font.setPointSize(9);
     QApplication::setFont(font);
+    // Qt's own dialogs (files, printing, questions) speak Polish like the
+    // rest of the program, whatever the desktop's language.
+    QTranslator qtPolish;
+    if (qtPolish.load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtPolish);
 
     QtUserInterface ui;
     const ProgramFolders folders = ResolveProgramFoldersForThisProcess(FolderArgument(QApplication::arguments()));
@@ -89,7 +97,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    ui.momentsDialog = [](QWidget* parent, MomentsDialogState& state) { return RunMomentsDialog(parent, state); };
+    ui.momentsDialog = [&ui](QWidget* parent, MomentsDialogState& state) {
+        return RunMomentsDialog(parent, state, [&ui](const Message& notice) { ui.showMessage(notice); });
+    };
     ui.supportWindow = [](QWidget* parent, SupportWindowState& state) { return RunSupportWindowDialog(parent, state); };
 
     OrduChain chain;

@@ -309,6 +309,9 @@ TEST(ComputeCommand, StopsBeforeTheChecksSayWhyAndWriteNoFile) {
         TellComputeOutcome(ui, out);
         if (row.end.stopped()) {
             EXPECT_EQ(ui.messages, std::vector<Message>{row.end.stop().message});
+        } else {
+            EXPECT_EQ(ui.messages, (std::vector<Message>{
+                                       {kComputeCancelledText, MessageIcon::Information, kComputeCancelledCaption}}));
         }
         EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     }
@@ -531,13 +534,14 @@ TEST(ComputeCommand, SupportWindowsRunAfterTheChecks) {
          4,
          {true, false, true, true},
          {}},
+        // Exit (and Escape) is announced: no run ends without a word.
         {"exit at the first support",
          {SupportWindowAnswer::Exit},
          keep,
          Cancellation{},
          1,
          {false, false, false, false},
-         {}},
+         Message{kComputeCancelledText, MessageIcon::Information, kComputeCancelledCaption}},
         // Leaving after a refusal ends the run on that refusal, already told.
         {"refused width, then exit",
          {SupportWindowAnswer::Next, SupportWindowAnswer::Exit},

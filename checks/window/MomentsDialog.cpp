@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "checks/DialogPictures.h"
+#include "input/NumberText.h"
 #include "platform/window/PicturePainter.h"
 
 namespace {
@@ -64,8 +66,8 @@ QLineEdit* Box(const QString& name, const std::string& text, QWidget* parent) {
 
 }  // namespace
 
-MomentsDialog::MomentsDialog(const MomentsDialogState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), state_(state) {
+MomentsDialog::MomentsDialog(const MomentsDialogState& state, QWidget* parent, Tell tell)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), state_(state), tell_(std::move(tell)) {
     setObjectName("Km_SkrB");
     setWindowTitle(Text(state.caption));
     setModal(true);
@@ -144,7 +146,7 @@ MomentsDialog::MomentsDialog(const MomentsDialogState& state, QWidget* parent)
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
     ok->setMinimumWidth(90);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &MomentsDialog::confirm);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(coeffs, 1);
     bottom->addSpacing(12);
@@ -175,8 +177,35 @@ void MomentsDialog::showEvent(QShowEvent* event) {
     CentreOnScreen(this);
 }
 
-bool RunMomentsDialog(QWidget* parent, MomentsDialogState& state) {
-    MomentsDialog dialog(state, parent);
+void MomentsDialog::confirm() {
+    std::vector<QLineEdit*> boxes;
+    for (std::size_t k = 0; k < 3; ++k)
+        for (QLineEdit* box : {start_[k], span_[k], end_[k]}) boxes.push_back(box);
+    boxes.push_back(coeff1_);
+    boxes.push_back(coeff2_);
+    for (QLineEdit* box : boxes) {
+        if (!box->isVisibleTo(this)) continue;
+        const ParsedReal parsed = ParseRealQuiet(box->text().toStdString());
+        if (parsed.notice && parsed.notice->text.starts_with(kNotANumberText)) {
+            if (tell_) tell_(*parsed.notice);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return;
+        }
+    }
+    accept();
+}
+
+void MomentsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool RunMomentsDialog(QWidget* parent, MomentsDialogState& state, MomentsDialog::Tell tell) {
+    MomentsDialog dialog(state, parent, std::move(tell));
     if (dialog.exec() != QDialog::Accepted) return false;
     state = dialog.editedState();
     return true;

@@ -73,7 +73,8 @@ TEST_F(accept_checks, section_proportions_by_shape) {
         {"Z lip bent at 45 degrees", ShapeCode::LippedZ, "70", "20", "60", "45", "3", false, {}},
         {"r/t = 6 is inside", ShapeCode::LippedChannel, "70", "20", "0", "0", "12", true, {}},
         {"r/t above 6", ShapeCode::LippedChannel, "70", "20", "0", "0", "12.1", true, {rt}},
-        {"r/t unchecked without the support check", ShapeCode::LippedChannel, "70", "20", "0", "0", "20", false, {}},
+        // (a radius still small enough to leave the 20 mm lip a straight part)
+        {"r/t unchecked without the support check", ShapeCode::LippedChannel, "70", "20", "0", "0", "12.1", false, {}},
         {"5.2.a and r/t both shown", ShapeCode::LippedChannel, "70", "50", "0", "0", "20", true, {a, rt}},
     };
     for (const Row& row : rows) {

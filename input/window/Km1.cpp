@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,17 +12,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "input/AcceptChecks.h"
+#include "input/LoadCases.h"
+#include "input/NumberBoxes.h"
 #include "input/Steel.h"
 #include "input/SteelTable.h"
 #include "input/UserInterface.h"
 #include "input/window/HeadersDialog.h"
+#include "input/window/KeyboardAccess.h"
 #include "input/window/MainWindowPictures.h"
 #include "input/window/SheetCatalogueDialog.h"
 #include "platform/window/CentreOnScreen.h"
+#include "platform/window/PdfViewer.h"
 
 namespace {
 
@@ -46,9 +48,10 @@ QGroupBox* StepFrame(const QString& step, const QString& caption, QWidget* paren
     return frame;
 }
 
-QLabel* Picture(const QString& name, QWidget* parent) {
+QLabel* Picture(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
     label->setFrameShape(QFrame::Box);
     return label;
 }
@@ -60,6 +63,7 @@ QWidget* Row(QWidget* parent, QLabel* label, QWidget* box, const QString& unit) 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label, 1);
     layout->addWidget(box);
+    label->setBuddy(box);
     auto* unitLabel = new QLabel(unit, row);
     unitLabel->setMinimumWidth(42);
     layout->addWidget(unitLabel);
@@ -74,6 +78,9 @@ Step LoadSettings(MainWindowSession& session, UserInterface& ui) {
     if (!km.ok) return Stop{km.message};
     const SettingsResult t2 = ReadT2Cfg(session.programFolder / kT2CfgName, session.design);
     if (!t2.ok) return Stop{t2.message};
+    // Km.cfg keeps the loads of all three cases but not their count: start
+    // with every case that holds a load, so none is silently left out.
+    session.design.loadCaseCount = static_cast<std::int16_t>(LoadCaseCountOfLoads(session.design));
     LoadReportTexts(session.reportTexts, session.design.reportLanguage, session.workingFolder, ui);
     return Done{};
 }
@@ -98,11 +105,12 @@ Km1::Km1(MainWindowSession& session, UserInterface& ui, MainWindowCommands comma
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("Km1Zakl");
-    tabs_->addTab(buildGeneralTab(), "Dane ogólne");
-    tabs_->addTab(buildSectionTab(), "Geometria przekroju");
-    tabs_->addTab(buildMemberTab(), "Geometria elementu");
-    tabs_->addTab(buildLoadTab(), "Obciążenie");
-    tabs_->addTab(buildRoofTab(), "Dach");
+    // Captions with their Alt mnemonics (the '&' is not shown).
+    tabs_->addTab(buildGeneralTab(), "&Dane ogólne");
+    tabs_->addTab(buildSectionTab(), "&Geometria przekroju");
+    tabs_->addTab(buildMemberTab(), "Geometria &elementu");
+    tabs_->addTab(buildLoadTab(), "O&bciążenie");
+    tabs_->addTab(buildRoofTab(), "Da&ch");
     layout->addWidget(tabs_, 1);
     auto* commandsRow = new QWidget(this);
     buildCommands(commandsRow);
@@ -111,8 +119,18 @@ Km1::Km1(MainWindowSession& session, UserInterface& ui, MainWindowCommands comma
     showDesign();
     headersTaken_ = {session_.design.header1, session_.design.header2};
     tabs_->setCurrentIndex(0);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { refresh(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (!showingRefusedBox_) refresh();
+    });
     refresh();
+    // The section window showed what the last Accept read: any later edit of
+    // the input makes it stale, and Compute waits for the next Accept.
+    WatchUserEdits(this, [this] {
+        compute_.disable();
+        computeButton_->setEnabled(false);
+    });
+    KeepRadioFocusOnChecked(this);
+    IgnoreAltLettersInBoxes(this);
 }
 
 QLineEdit* Km1::box(const QString& name, QWidget* parent, int width) {
@@ -149,8 +167,31 @@ QWidget* Km1::buildGeneralTab() {
     steel_ = new QComboBox(tab);
     steel_->setObjectName("cmbStal");
     for (int grade = 1; grade <= SteelGradeCount; ++grade) steel_->addItem(Q(SteelEntryText(grade)));
-    grid->addWidget(new QLabel("Stal:", tab), 1, 0);
-    grid->addWidget(steel_, 1, 1);
+    auto* steelLabel = new QLabel("Stal:", tab);
+    steelLabel->setBuddy(steel_);
+    grid->addWidget(steelLabel, 1, 0);
+    auto* steelRow = new QHBoxLayout;
+    steelRow->addWidget(steel_);
+    // The strengths of the chosen grade, so the choice can be checked at a glance.
+    auto* strengths = new QLabel(tab);
+    strengths->setObjectName("lblStal");
+    strengths->setTextFormat(Qt::RichText);
+    steelRow->addWidget(strengths);
+    steelRow->addStretch();
+    grid->addLayout(steelRow, 1, 1);
+    const auto showStrengths = [strengths](int index) {
+        const int grade = index + 1;
+        if (!IsSteelGrade(grade) || grade == UserSteelGrade) {
+            strengths->setText(grade == UserSteelGrade ? "f<sub>yb</sub>, f<sub>u</sub> wg danych użytkownika" : "");
+            return;
+        }
+        const SteelGrade& g = SteelGradeAt(grade);
+        strengths->setText(QString("f<sub>yb</sub> = %1 N/mm², f<sub>u</sub> = %2 N/mm²")
+                               .arg(static_cast<double>(g.fyb))
+                               .arg(static_cast<double>(g.fu)));
+    };
+    connect(steel_, &QComboBox::currentIndexChanged, strengths, showStrengths);
+    showStrengths(steel_->currentIndex());
 
     auto* technology = new QGroupBox("Technologia formowania", tab);
     technology->setObjectName("frmTechno");
@@ -178,14 +219,18 @@ QWidget* Km1::buildGeneralTab() {
         applyLayout();
     });
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel("Liczba przypadków (schematów) obciążenia:", tab));
+    auto* countLabel = new QLabel("Liczba przypadków (schematów) obciążenia:", tab);
+    countLabel->setBuddy(count);
+    countRow->addWidget(countLabel);
     countRow->addWidget(count);
     countRow->addStretch();
     grid->addLayout(countRow, 4, 0, 1, 2);
 
     for (int i = 0; i < 2; ++i) {
-        grid->addWidget(new QLabel(QString("Nagłówek %1").arg(i + 1), tab), 5 + i, 0);
+        auto* headerLabel = new QLabel(QString("Nagłówek %1").arg(i + 1), tab);
+        grid->addWidget(headerLabel, 5 + i, 0);
         auto* header = new QLineEdit(tab);
+        headerLabel->setBuddy(header);
         header->setObjectName(Indexed("txtNaz_proj", i));
         boxes_[header->objectName()] = header;
         grid->addWidget(header, 5 + i, 1, 1, 2);
@@ -207,7 +252,8 @@ QWidget* Km1::buildGeneralTab() {
             button->setEnabled(false);
         }
     }
-    grid->addWidget(language, 0, 2, 3, 1);
+    languageLayout->addStretch();  // the options together at the top, not spread over the frame
+    grid->addWidget(language, 0, 2, 2, 1);
 
     auto* stability = new QGroupBox("Stateczność miejscowa obliczana  z warunkiem", tab);
     stability->setObjectName("Stat_m");
@@ -215,7 +261,7 @@ QWidget* Km1::buildGeneralTab() {
     stabilityLayout->addWidget(
         option("optBezp(0)", "σmax = fyb  (siły wewnętrzne wg teorii I lub II rzędu)", stability));
     stabilityLayout->addWidget(option("optBezp(1)", "σmax < fyb  (siły wewnętrzne wg teorii II rzędu)", stability));
-    grid->addWidget(stability, 3, 2, 2, 1);
+    grid->addWidget(stability, 2, 2, 2, 1);
 
     // Kept for the stored page number and option; not shown.
     auto* page = box("txtNr_strony", tab, 40);
@@ -237,7 +283,7 @@ QWidget* Km1::buildGeneralTab() {
 QWidget* Km1::buildSectionTab() {
     auto* tab = new QWidget;
     auto* layout = new QHBoxLayout(tab);
-    sectionPicture_ = Picture("Picture1", tab);
+    sectionPicture_ = Picture("Picture1", "Rysunek przekroju", tab);
     layout->addWidget(sectionPicture_, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
@@ -281,6 +327,7 @@ QWidget* Km1::buildMemberTab() {
     labels_["Label10(0)"] = lengthLabel;
     lengthLayout->addWidget(lengthLabel);
     lengthLayout->addWidget(box("Text10(0)", lengthFrame));
+    lengthLabel->setBuddy(boxes_.at("Text10(0)"));
     lengthLayout->addWidget(new QLabel("mm", lengthFrame));
     grid->addWidget(lengthFrame, 0, 0);
 
@@ -297,8 +344,10 @@ QWidget* Km1::buildMemberTab() {
     }
     xzLayout->addWidget(scheme);
     auto* muRow = new QHBoxLayout;
-    muRow->addWidget(new QLabel("Współczynnik wyboczeniowy μy", xz));
+    auto* muLabel = new QLabel("Współczynnik wyboczeniowy μy", xz);
+    muRow->addWidget(muLabel);
     muRow->addWidget(box("Text11(0)", xz, 60));
+    muLabel->setBuddy(boxes_.at("Text11(0)"));
     auto* mu = new QPushButton("μ ...", xz);
     mu->setObjectName("cmdWspolmi");
     mu->setToolTip("Współczynniki długości wyboczeniowej");
@@ -325,6 +374,7 @@ QWidget* Km1::buildMemberTab() {
     spacingLabel->setObjectName("Label12");
     labels_["Label12"] = spacingLabel;
     auto* spacing = box("Text12", xy);
+    spacingLabel->setBuddy(spacing);
     connect(spacing, &QLineEdit::editingFinished, this, [this] {
         if (!boxes_["Text12"]->isEnabled()) return;
         MainWindowTexts t = texts();
@@ -352,7 +402,7 @@ QWidget* Km1::buildMemberTab() {
     checkSupport_ = new QCheckBox("Sprawdź nośność na poporze", support);
     checkSupport_->setObjectName("chkSpraw_podp");
     supportLayout->addWidget(checkSupport_, 2, 0);
-    supportPicture_ = Picture("Picture5", support);
+    supportPicture_ = Picture("Picture5", "Rysunek podparcia", support);
     supportLayout->addWidget(supportPicture_, 0, 1, 3, 1);
     grid->addWidget(support, 0, 1, 2, 1);
 
@@ -398,6 +448,11 @@ QWidget* Km1::buildLoadTab() {
         rowLayout->addWidget(box(Indexed("Text6", k - 1), row, kLoadBoxWidth));
         rowLayout->addWidget(box(Indexed("Text6", k + 2), row, kLoadBoxWidth));
         auto* axial = box(Indexed("Text5", k - 1), row, kLoadBoxWidth);
+        // A table without a label per box: the name says column and row.
+        const QString rowName = name->text();
+        boxes_.at(Indexed("Text6", k - 1))->setAccessibleName("q gr [kN/m], " + rowName);
+        boxes_.at(Indexed("Text6", k + 2))->setAccessibleName("q ss [kN/m], " + rowName);
+        axial->setAccessibleName("N [kN], " + rowName);
         axial->setToolTip("Siła podłużna ");
         rowLayout->addWidget(axial);
         rowLayout->addStretch();
@@ -421,7 +476,7 @@ QWidget* Km1::buildLoadTab() {
     }
     table->addStretch();
     layout->addLayout(table, 1);
-    loadPicture_ = Picture("Picture9", tab);
+    loadPicture_ = Picture("Picture9", "Rysunek obciążenia", tab);
     loadPicture_->setFixedSize(kLoadPictureSize + QSize(2, 2));
     loadPicture_->setToolTip("Kierunek działania siły Qy nie ma znaczenia dla znaku współrzędnej jej przyłożenia");
     layout->addWidget(loadPicture_, 0, Qt::AlignTop);
@@ -474,7 +529,7 @@ QWidget* Km1::buildRoofTab() {
     catalogueLayout->addWidget(open);
     grid->addWidget(catalogues, 1, 1);
 
-    auto* roof = Picture("Picture3", tab);
+    auto* roof = Picture("Picture3", "Rysunek dachu", tab);
     roof->setPixmap(RoofPicture(QSize(360, 190)));
     grid->addWidget(roof, 2, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(3, 1);
@@ -491,14 +546,14 @@ void Km1::buildCommands(QWidget* host) {
         layout->addWidget(button);
         return button;
     };
-    connect(command("cmdExit", "Koniec"), &QPushButton::clicked, this, [this] { exitCommand(); });
-    connect(command("cmdAkcept", "Akceptuj"), &QPushButton::clicked, this, [this] { acceptCommand(); });
-    connect(command("Command1", "Pomoc"), &QPushButton::clicked, this, [this] { help(); });
-    computeButton_ = command("cmdOblicz", "Oblicz");
+    connect(command("cmdExit", "&Koniec"), &QPushButton::clicked, this, [this] { exitCommand(); });
+    connect(command("cmdAkcept", "&Akceptuj"), &QPushButton::clicked, this, [this] { acceptCommand(); });
+    connect(command("Command1", "&Pomoc"), &QPushButton::clicked, this, [this] { help(); });
+    computeButton_ = command("cmdOblicz", "&Oblicz");
     computeButton_->setEnabled(false);
     connect(computeButton_, &QPushButton::clicked, this, [this] { computeCommand(); });
     layout->addStretch();
-    signPicture_ = Picture("Picture4(5)", host);
+    signPicture_ = Picture("Picture4(5)", "Kliknij w obrazek, aby zmienić grafikę", host);
     signPicture_->setToolTip("Kliknij w obrazek, aby zmienić grafikę");
     signPicture_->installEventFilter(this);
     layout->addWidget(signPicture_);
@@ -607,6 +662,7 @@ void Km1::applyLayout() {
     loadPicture_->setPixmap(LoadPicture(layout.loadPicture, kLoadPictureSize));
     signPicture_->setPixmap(SignPicture(layout.signPicture, kSignPictureSize));
     computeButton_->setEnabled(compute_.enabled());
+    NameBoxesByTheirLabels(this);  // the dimension labels follow the shape
 }
 
 void Km1::refresh() {
@@ -639,16 +695,44 @@ void Km1::selectLanguage(int option) {
 }
 
 void Km1::openCatalogue() {
+    const MainWindowTexts before = texts();
     RunSheetCatalogueDialog(this, session_.programFolder, session_.design, ui_, session_.locale);
     const char sep = session_.locale.decimalSeparator;
     boxes_.at("Text13")->setText(Q(FormatPattern(session_.design.ribHeight, "###0.0", sep)));
     boxes_.at("Text16")->setText(Q(FormatPattern(session_.design.sheetThickness, "##0.00", sep)));
     boxes_.at("Text4(9)")->setText(Q(FormatPattern(session_.design.sheetInertia, "## ### ##0", sep)));
+    // A sheet taken from the catalogue changes the shear stiffness the
+    // section window showed, as typing the values would.
+    if (texts() != before) {
+        compute_.disable();
+        computeButton_->setEnabled(false);
+    }
+}
+
+bool Km1::refuseUnreadableBox(const std::vector<std::string>& boxes) {
+    const auto refused = FirstUnreadableBox(texts(), boxes, session_.locale);
+    if (!refused) return false;
+    ui_.showMessage(refused->notice);
+    QLineEdit* edit = boxes_.at(Q(refused->box));
+    // Show the box's tab without the refresh a tab change runs: the refresh
+    // would read the refused box again.
+    for (QWidget* w = edit; w; w = w->parentWidget()) {
+        if (const int tab = tabs_->indexOf(w); tab >= 0) {
+            showingRefusedBox_ = true;
+            tabs_->setCurrentIndex(tab);
+            showingRefusedBox_ = false;
+            break;
+        }
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return true;
 }
 
 void Km1::acceptCommand() {
     compute_.disable();
     applyLayout();
+    if (refuseUnreadableBox(AcceptNumberBoxes(texts(), session_.design, session_.locale))) return;
     const MainWindowTexts t = texts();
     InputEnvironment env{session_.locale, session_.programFolder / kUserSteelFileName};
     if (const Step accepted = AcceptInput(t, session_.design, env, ui_); !accepted.ok()) {
@@ -661,6 +745,7 @@ void Km1::acceptCommand() {
 
 void Km1::computeCommand() {
     if (!compute_.enabled() || !commands_.compute) return;
+    if (refuseUnreadableBox(ComputeNumberBoxes(texts(), session_.design, session_.locale))) return;
     ChangeShape(session_.design, shape_->currentIndex() + 1);
     MainWindowTexts t = texts();
     // The computation takes the headers from their boxes; from here on only the
@@ -669,6 +754,12 @@ void Km1::computeCommand() {
     session_.design.header2 = t.txtNaz_proj[1];
     headersTaken_ = t.txtNaz_proj;
     const ComputeAnswer answer = commands_.compute(this, t, session_.design, ui_);
+    // The results window's header dialog may have changed the headers and
+    // the page number: the boxes show what the user typed last, so the next
+    // Compute reads it.
+    t.txtNaz_proj = {session_.design.header1, session_.design.header2};
+    t.txtNr_strony = std::to_string(session_.design.firstPageNumber);
+    headersTaken_ = t.txtNaz_proj;
     showTexts(t);
     // The computation began with a refresh: Compute waits for the next Accept.
     compute_.refreshed();
@@ -705,10 +796,9 @@ void Km1::help() {
         commands_.help(this);
         return;
     }
+    // Our own viewer: the guide opens whether or not the desktop has one.
     const std::filesystem::path brochure = session_.programFolder / kBrochurePath;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(brochure, ec) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(brochure.string()))))
+    if (!OpenPdfViewer(this, brochure, QString::fromUtf8(kGuideCaption)))
         ui_.showMessage({kNoBrochureText + brochure.string(), MessageIcon::Error, kSettingsCaption});
 }
 

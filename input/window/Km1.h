@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input/DesignInput.h"
 #include "input/MainWindowState.h"
@@ -62,13 +63,14 @@ struct MainWindowCommands {
     // When the results window ends the program it has written the settings;
     // the main window then closes without writing them again.
     std::function<ComputeAnswer(QWidget*, MainWindowTexts&, DesignInput&, UserInterface&)> compute;
-    // Opens the user's guide; the default opens "Opis/BroszuraOrdu.pdf" of the
-    // program folder with the desktop's viewer.
+    // Opens the user's guide; the default shows "Opis/BroszuraOrdu.pdf" of the
+    // program folder in the program's own viewer.
     std::function<void(QWidget*)> help;
 };
 
 inline constexpr const char* kMainWindowCaption = "Cienkościenne (Ordu)";
 inline constexpr const char* kBrochurePath = "Opis/BroszuraOrdu.pdf";
+inline constexpr const char* kGuideCaption = "Ordu: Opis programu";
 inline constexpr const char* kNoBrochureText = "Nie znaleziono broszury programu:\n";
 inline constexpr const char* kSettingsNotSavedQuestion = "Ustawienia nie zostały zapisane.\nZakończyć program mimo to?";
 inline constexpr const char* kHeaderCharactersText =
@@ -121,12 +123,17 @@ private:
     void selectLanguage(int option);
     void openCatalogue();
     void help();
+    // Stops a command on the first of `boxes` that holds no number: its
+    // notice, the box shown, focused and its text selected. False when every
+    // box reads.
+    bool refuseUnreadableBox(const std::vector<std::string>& boxes);
 
     MainWindowSession& session_;
     UserInterface& ui_;
     MainWindowCommands commands_;
     ComputeEnabling compute_;
     bool leaving_ = false;
+    bool showingRefusedBox_ = false;
     // The header boxes as the last computation took them (or as shown at start).
     std::array<std::string, 2> headersTaken_;
 

@@ -384,13 +384,17 @@ bool EmfPlayer::play(const std::vector<std::uint8_t>& bytes, QPainter& painter) 
     return complete;
 }
 
-QImage EmfPlayer::render(const std::vector<std::uint8_t>& bytes, double scale) {
+QSize EmfPlayer::size(const std::vector<std::uint8_t>& bytes) {
     const auto header = ReadEmfHeader(bytes);
     if (!header) return {};
-    const int width = std::max(1, header->boundsRight + 1);
-    const int height = std::max(1, header->boundsBottom + 1);
-    QImage image(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)),
-                 QImage::Format_RGB32);
+    return {std::max(1, header->boundsRight + 1), std::max(1, header->boundsBottom + 1)};
+}
+
+QImage EmfPlayer::render(const std::vector<std::uint8_t>& bytes, double scale) {
+    const QSize natural = size(bytes);
+    if (natural.isEmpty()) return {};
+    QImage image(static_cast<int>(std::ceil(natural.width() * scale)),
+                 static_cast<int>(std::ceil(natural.height() * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, scale != 1.0);

@@ -31,4 +31,8 @@ public:
     // covering the device area from (0, 0) to the lower-right corner of the
     // drawing. A null image when the bytes are not a metafile.
     static QImage render(const std::vector<std::uint8_t>& bytes, double scale = 1.0);
+
+    // The size render gives at scale 1, read from the header without playing
+    // the records; an empty size when the bytes are not a metafile.
+    static QSize size(const std::vector<std::uint8_t>& bytes);
 };

@@ -137,6 +137,19 @@ TEST_F(JobDriverTest, save_dialog_answer_names_the_metafiles) {
     EXPECT_EQ(resultIn(work_), (pageformat::PrintResult{1, 1}));
 }
 
+// The caller that chose the name already (the results window's own dialog)
+// gets no second dialog.
+TEST_F(JobDriverTest, metafile_name_given_by_the_caller_asks_nothing) {
+    env_.argument = jobFile("2, 0.9, 0.4, 0.5,1");
+    env_.metafileFile = root_ / "wybrany.emf";
+    const auto outcome = runJob(env_, factory_);
+    EXPECT_TRUE(factory_.saveSuggestions.empty());
+    ASSERT_EQ(factory_.requests.size(), 1u);
+    EXPECT_EQ(factory_.requests[0].kind, OutputKind::MetafileFiles);
+    EXPECT_EQ(factory_.requests[0].outputName, (root_ / "wybrany.emf").string());
+    EXPECT_EQ(outcome.resultCode, 1);
+}
+
 TEST_F(JobDriverTest, mode_digit_alone_saves_metafiles_after_the_dialog) {
     env_.argument = jobFile("2");
     factory_.saveAnswers.push_back((root_ / "rap.emf").string());

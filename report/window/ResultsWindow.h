@@ -54,6 +54,9 @@ struct ResultsContext {
 
     // The moment printed in the report header; empty: the local time now.
     std::optional<report::ReportClock> clock;
+
+    // A saved PDF opens in the program's own viewer, not the desktop's.
+    bool preferOwnViewer = false;
 };
 
 // Opens the results window "KmE_Wyniki" modally: composes the report, has the

@@ -1,8 +1,14 @@
 #include "report/window/ResultsWindowDialog.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cstdint>
 #include <limits>
@@ -10,7 +16,9 @@
 #include "checks/Schemes.h"
 #include "input/DesignInput.h"
 #include "input/UserInterface.h"
+#include "platform/window/PdfViewer.h"
 #include "report/Handoff.h"
+#include "report/window/ExportFolder.h"
 #include "report/window/ResultsWindowHeaders.h"
 
 // The toolbar's commands of the results window besides the preview itself.
@@ -23,6 +31,12 @@ constexpr const char* kHeaderCharactersText =
 constexpr const char* kSettingsNotSavedQuestion = "Ustawienia nie zostały zapisane.\nZakończyć program mimo to?";
 constexpr const char* kPdfDialogTitle = "Zapisz raport jako PDF";
 constexpr const char* kPdfFilter = "Pliki PDF (*.pdf)";
+constexpr const char* kSavedCaption = "Ordu: Zapisano raport";
+constexpr const char* kSavedText = "Raport zapisano w pliku:\n";
+constexpr const char* kOpenPdfText = "&Otwórz PDF";
+constexpr const char* kEmfDialogTitle = "Zapisz raport jako metapliki EMF";
+constexpr const char* kEmfFilter = "Metapliki EMF (*.emf)";
+constexpr const char* kSavedMetafilesText = "Raport zapisano w plikach (plik na stronę):\n";
 
 }  // namespace
 
@@ -40,10 +54,60 @@ void ResultsWindow::printReport(report::PrintMode mode) {
     TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode));
 }
 
+// The folder of the last export from this program folder; the first time
+// where the desktop keeps documents (the program folder is no place for
+// them), or the home folder.
+QString ResultsWindow::exportStartFolder() const {
+    QString folder = QString::fromStdString(LastExportFolder(ctx_.programFolder).string());
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
+    return folder;
+}
+
+void ResultsWindow::saveMetafiles() {
+    const QString file = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8(kEmfDialogTitle), exportStartFolder() + "/Raport.emf", QString::fromUtf8(kEmfFilter));
+    if (file.isEmpty()) return;
+    saveMetafilesAs(file.endsWith(".emf", Qt::CaseInsensitive) ? file : file + ".emf");
+}
+
+void ResultsWindow::saveMetafilesAs(const QString& file) {
+    const report::PrintMode mode = report::PrintMode::SaveMetafiles;
+    const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
+    if (!job.ok) {
+        ctx_.ui.showMessage(
+            {report::FailedActionText(mode) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
+        return;
+    }
+    const Step composed = compose();
+    if (!composed.ok()) return TellStop(ctx_.ui, composed);
+    const std::filesystem::path first = file.toStdString();
+    const auto written = report::RunPrintEngine(engine(), mode, first);
+    TellStop(ctx_.ui, written);
+    if (!written.ok()) return;
+    KeepExportFolder(ctx_.programFolder, first.parent_path());
+    confirmMetafilesSaved(file);
+}
+
+// The files are the first page's and those the engine named after it
+// ("raport.emf", "raport_1.emf", ...), as many as it wrote.
+void ResultsWindow::confirmMetafilesSaved(const QString& file) {
+    const QFileInfo first(file);
+    const QString stem = first.completeBaseName().section('.', 0, 0), suffix = first.fileName().mid(stem.size());
+    QStringList written{QDir::toNativeSeparators(file)};
+    for (int page = 1;; ++page) {
+        const QString next = first.dir().filePath(stem + "_" + QString::number(page) + suffix);
+        if (!QFileInfo::exists(next)) break;
+        written << QDir::toNativeSeparators(next);
+    }
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kSavedCaption),
+                    QString::fromUtf8(kSavedMetafilesText) + written.join('\n'), QMessageBox::Ok, this);
+    box.setObjectName("SavedReport");
+    box.exec();
+}
+
 void ResultsWindow::savePdf() {
-    // The program folder is no place for the user's documents; the dialog
-    // starts where the desktop keeps them.
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Raport.pdf";
+    const QString start = exportStartFolder() + "/Raport.pdf";
     const QString file =
         QFileDialog::getSaveFileName(this, QString::fromUtf8(kPdfDialogTitle), start, QString::fromUtf8(kPdfFilter));
     if (file.isEmpty()) return;
@@ -61,7 +125,25 @@ void ResultsWindow::savePdfAs(const QString& file) {
     }
     const Step composed = compose();
     if (!composed.ok()) return TellStop(ctx_.ui, composed);
-    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode, pdf));
+    const auto written = report::RunPrintEngine(engine(), mode, pdf);
+    TellStop(ctx_.ui, written);
+    if (!written.ok()) return;
+    KeepExportFolder(ctx_.programFolder, pdf.parent_path());
+    confirmSaved(file);
+}
+
+// A short word that the file is there, with the way to look at it.
+void ResultsWindow::confirmSaved(const QString& file) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kSavedCaption),
+                    QString::fromUtf8(kSavedText) + QDir::toNativeSeparators(file), QMessageBox::Ok, this);
+    box.setObjectName("SavedReport");
+    QPushButton* open = box.addButton(QString::fromUtf8(kOpenPdfText), QMessageBox::ActionRole);
+    open->setObjectName("cmdOtworz");
+    box.exec();
+    if (box.clickedButton() != open) return;
+    // The desktop's viewer when there is one, else our own.
+    if (!(ctx_.preferOwnViewer ? false : QDesktopServices::openUrl(QUrl::fromLocalFile(file))))
+        OpenPdfViewer(this, file.toStdString(), QFileInfo(file).fileName());
 }
 
 // New headers and page number, then a new preview of the report composed

@@ -8,11 +8,13 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "input/DesignInput.h"
@@ -32,6 +34,11 @@ constexpr int kWheelLine = 20;  // about one line of the report's text [px]
 // The scroll range reaches this far below the picture, so its last line is
 // never hidden under the window's lower edge.
 constexpr int kScrollReserve = 36;
+constexpr double kZoomStep = 1.25;
+constexpr double kMinZoom = 0.2;
+constexpr double kMaxZoom = 4.0;
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 
 constexpr const char* kNoPreviewText = "Brak podglądu raportu.";
 constexpr const char* kDamagedPictureText =
@@ -51,6 +58,17 @@ constexpr ToolbarButton kButtons[] = {
     {"Powrot", "Powrót do okna danych"},
     {"Naglowek", "Nagłówki i numer pierwszej strony"},
     {"Exit", "Zakończ program"},
+};
+
+// The zoom commands after the design's keys, shown by their texts.
+struct ZoomButton {
+    const char* key;
+    const char* text;
+    const char* tip;
+};
+constexpr ZoomButton kZoomButtons[] = {
+    {"Szerokosc", "Szerokość strony", "Dopasuj stronę do szerokości okna"},
+    {"Skala100", "100 %", "Strona w rzeczywistym rozmiarze"},
 };
 
 report::ReportClock ClockNow() {
@@ -76,9 +94,10 @@ QString CaptionOf(const ReportTextTables& texts) {
 
 ResultsWindow::ResultsWindow(ResultsContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("KmE_Wyniki");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
     setModal(true);
-    setFixedSize(kWindowWidth, kWindowHeight);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kWindowWidth, kWindowHeight);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -102,7 +121,14 @@ ResultsWindow::ResultsWindow(ResultsContext& ctx, QWidget* parent) : QDialog(par
     scroll_->setPalette(QApplication::palette(scroll_));  // not the white of the window
     scroll_->setSingleStep(kScrollStep);
     scroll_->setPageStep(kScrollStep);
-    connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) { picture2_->move(0, -value); });
+    connect(scroll_, &QScrollBar::valueChanged, this,
+            [this](int value) { picture2_->move(-hscroll_->value(), -value); });
+    hscroll_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll_->setObjectName("HScroll1");
+    hscroll_->setPalette(QApplication::palette(hscroll_));
+    hscroll_->setSingleStep(kScrollStep);
+    connect(hscroll_, &QScrollBar::valueChanged, this,
+            [this](int value) { picture2_->move(-value, -scroll_->value()); });
     layOut();
 
     CentreOnScreen(this);
@@ -120,17 +146,32 @@ void ResultsWindow::buildToolbar() {
         action->setToolTip(QString::fromUtf8(button.tip));
         if (key == "ZapiszPDF" || key == "Naglowek") toolbar_->addSeparator();
     }
+    toolbar_->addSeparator();
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ZoomButton& button : kZoomButtons) {
+        QAction* action = toolbar_->addAction(QString::fromUtf8(button.text));
+        action->setObjectName(button.key);
+        action->setToolTip(QString::fromUtf8(button.tip));
+    }
+    // Picture buttons are found by what they do, not by their key.
+    for (QAction* action : toolbar_->actions())
+        if (QWidget* button = toolbar_->widgetForAction(action); button && !action->isSeparator())
+            button->setAccessibleName(action->toolTip());
+    connect(toolbarAction("Szerokosc"), &QAction::triggered, this, &ResultsWindow::fitWidth);
+    connect(toolbarAction("Skala100"), &QAction::triggered, this, [this] { setZoom(1.0); });
+    // The shortcuts users of desktop programs try first.
+    toolbarAction("Drukuj")->setShortcut(QKeySequence::Print);
+    toolbarAction("ZapiszPDF")->setShortcut(QKeySequence::Save);
     connect(toolbarAction("Drukuj"), &QAction::triggered, this,
             [this] { printReport(report::PrintMode::PrintDefault); });
     connect(toolbarAction("Drukujw"), &QAction::triggered, this,
             [this] { printReport(report::PrintMode::PrintDialog); });
-    connect(toolbarAction("ZapiszEMF"), &QAction::triggered, this,
-            [this] { printReport(report::PrintMode::SaveMetafiles); });
+    connect(toolbarAction("ZapiszEMF"), &QAction::triggered, this, &ResultsWindow::saveMetafiles);
     connect(toolbarAction("ZapiszPDF"), &QAction::triggered, this, &ResultsWindow::savePdf);
     connect(toolbarAction("Powrot"), &QAction::triggered, this, &ResultsWindow::backCommand);
     connect(toolbarAction("Naglowek"), &QAction::triggered, this, &ResultsWindow::editHeaders);
     connect(toolbarAction("Exit"), &QAction::triggered, this, &ResultsWindow::exitCommand);
-    toolbar_->setGeometry(0, 0, kWindowWidth, toolbar_->sizeHint().height());
+    toolbar_->setGeometry(0, 0, width(), toolbar_->sizeHint().height());
 }
 
 QAction* ResultsWindow::toolbarAction(const QString& key) const {
@@ -180,20 +221,64 @@ Step ResultsWindow::showPreview(bool withTemplate) {
                      MessageIcon::Error, report::kHandoffCaption}};
     const auto preview = report::RunPreview(engine(), ctx_.input.firstPageNumber, withTemplate, *store);
     if (!preview.ok()) return preview.passOn<Done>();
-    const std::vector<std::uint8_t>& bytes = preview.value();
-    QImage image = EmfPlayer::render(bytes, 1.0);
-    // There is no horizontal scroll bar: a page wider than the visible area
-    // is drawn smaller, so its right edge (date, page number) shows.
-    if (image.width() > picture1_->width())
-        image = EmfPlayer::render(bytes, static_cast<double>(picture1_->width()) / image.width());
-    if (image.isNull()) return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
-    setPicture(image, QString());
+    // The page's own width (from the metafile's header) decides the scale
+    // that fits it to the window; the page is then drawn once, at that scale.
+    const QSize natural = EmfPlayer::size(preview.value());
+    if (natural.isEmpty()) return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
+    previewBytes_ = preview.value();
+    naturalWidth_ = natural.width();
+    drawAtZoom();
+    if (preview_.isNull()) return Stop{{kDamagedPictureText, MessageIcon::Error, report::kHandoffCaption}};
     return Done{};
+}
+
+double ResultsWindow::fitScale() const {
+    if (naturalWidth_ <= 0) return 1.0;
+    // The area less the vertical bar; one pixel spare so that rounding never
+    // makes the page a pixel too wide and call for the horizontal bar.
+    const int area = width() - scroll_->sizeHint().width() - 1;
+    return std::clamp(static_cast<double>(area) / naturalWidth_, kMinZoom, kMaxZoom);
+}
+
+void ResultsWindow::drawAtZoom() {
+    if (previewBytes_.empty()) return;
+    zoom_ = fitToWidth_ ? fitScale() : zoom_;
+    const int top = scroll_->value(), height = std::max(1, picture2_->height());
+    const double along = static_cast<double>(top) / height;
+    setPicture(EmfPlayer::render(previewBytes_, zoom_), QString());
+    layOut();
+    // The same place of the report stays in view.
+    scroll_->setValue(static_cast<int>(along * picture2_->height()));
+}
+
+void ResultsWindow::fitWidth() {
+    fitToWidth_ = true;
+    drawAtZoom();
+}
+
+void ResultsWindow::setZoom(double scale) {
+    fitToWidth_ = false;
+    zoom_ = std::clamp(scale, kMinZoom, kMaxZoom);
+    drawAtZoom();
+}
+
+void ResultsWindow::zoomBy(double factor) { setZoom(zoom_ * factor); }
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (toolbar_) toolbar_->setGeometry(0, 0, width(), toolbar_->sizeHint().height());
+    if (fitToWidth_ && !previewBytes_.empty() && std::abs(fitScale() - zoom_) > 1e-3) {
+        drawAtZoom();
+        return;
+    }
+    layOut();
 }
 
 void ResultsWindow::setPicture(const QImage& image, const QString& missingText) {
     preview_ = image;
+    if (image.isNull()) previewBytes_.clear();
     scroll_->setValue(0);
+    hscroll_->setValue(0);
     picture2_->move(0, 0);
     if (!image.isNull()) {
         picture2_->setWordWrap(false);
@@ -210,14 +295,23 @@ void ResultsWindow::setPicture(const QImage& image, const QString& missingText) 
 }
 
 // Picture1 fills the window below the toolbar but for the scroll bar at the
-// right edge; the scroll range covers the picture plus a reserve, and the bar
-// is enabled only when the picture is taller than the visible area.
+// right edge (and the horizontal one at the bottom when the page is wider);
+// the scroll range covers the picture plus a reserve, and the bar is enabled
+// only when the picture is taller than the visible area.
 void ResultsWindow::layOut() {
     const int top = toolbar_->height();
     const int barWidth = scroll_->sizeHint().width();
-    const int height = kWindowHeight - top;
-    picture1_->setGeometry(0, top, kWindowWidth - barWidth, height);
-    scroll_->setGeometry(kWindowWidth - barWidth, top, barWidth, height);
+    const int areaWidth = width() - barWidth;
+    const int pictureWidth = preview_.isNull() ? 0 : picture2_->width();
+    const bool wider = pictureWidth > areaWidth;
+    const int barHeight = wider ? hscroll_->sizeHint().height() : 0;
+    const int height = this->height() - top - barHeight;
+    picture1_->setGeometry(0, top, areaWidth, height);
+    scroll_->setGeometry(areaWidth, top, barWidth, height);
+    hscroll_->setVisible(wider);
+    hscroll_->setGeometry(0, top + height, areaWidth, barHeight);
+    hscroll_->setRange(0, wider ? pictureWidth - areaWidth : 0);
+    hscroll_->setPageStep(std::max(kScrollStep, areaWidth - 3 * kScrollStep));
     const int pictureHeight = preview_.isNull() ? 0 : picture2_->height();
     const bool taller = pictureHeight > height;
     scroll_->setRange(0, taller ? pictureHeight - height + kScrollReserve : 0);
@@ -235,6 +329,19 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown: scroll_->setValue(scroll_->value() + page); break;
     case Qt::Key_Home: scroll_->setValue(scroll_->minimum()); break;
     case Qt::Key_End: scroll_->setValue(scroll_->maximum()); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (!(event->modifiers() & Qt::ControlModifier)) return QDialog::keyPressEvent(event);
+        zoomBy(kZoomStep);
+        break;
+    case Qt::Key_Minus:
+        if (!(event->modifiers() & Qt::ControlModifier)) return QDialog::keyPressEvent(event);
+        zoomBy(1 / kZoomStep);
+        break;
+    case Qt::Key_0:
+        if (!(event->modifiers() & Qt::ControlModifier)) return QDialog::keyPressEvent(event);
+        setZoom(1.0);
+        break;
     default: QDialog::keyPressEvent(event); return;
     }
     event->accept();
@@ -246,6 +353,10 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     // (the bar's own wheel handling never goes beyond its 10-pixel large change).
     if ((watched == picture1_ || watched == picture2_) && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0) zoomBy(wheel->angleDelta().y() > 0 ? kZoomStep : 1 / kZoomStep);
+            return true;
+        }
         const int pixels = !wheel->pixelDelta().isNull()
                                ? wheel->pixelDelta().y()
                                : wheel->angleDelta().y() * QApplication::wheelScrollLines() * kWheelLine / 120;

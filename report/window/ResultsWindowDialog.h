@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "report/Handoff.h"
 #include "report/PrintJob.h"
@@ -18,10 +20,17 @@ class QScrollBar;
 class QToolBar;
 class UserInterface;
 
-// The results window "KmE_Wyniki" (ShowResultsWindow runs it). Fixed 800 by
-// 522 pixels, white, centred; the toolbar "tlbWyniki" on top, below it the
-// visible area "Picture1" holding the page picture "Picture2", and the
-// vertical scroll bar "VScroll1" at the right edge.
+// The results window "KmE_Wyniki" (ShowResultsWindow runs it). 800 by 522
+// pixels when it opens, white, centred, and it may be resized and maximised;
+// the toolbar "tlbWyniki" on top, below it the visible area "Picture1"
+// holding the page picture "Picture2", the vertical scroll bar "VScroll1" at
+// the right edge and, when the page is wider than the area, the horizontal
+// one "HScroll1" at the bottom.
+//
+// Zoom: "Szerokosc" fits the page to the area's width (the zoom it opens
+// with; it follows the window's size), "Skala100" shows the page at its own
+// size, Ctrl + wheel and Ctrl +/- zoom in steps. The page is drawn anew from
+// the engine's metafile at the chosen scale, never stretched as a bitmap.
 //
 // Beside the toolbar keys of the design the window has "ZapiszPDF" after
 // "ZapiszEMF": a save dialog for a PDF file, then the print rendered into it.
@@ -37,8 +46,18 @@ public:
 
     // The toolbar's commands, as its buttons run them.
     void printReport(report::PrintMode mode);  // PrintDefault, PrintDialog or SaveMetafiles
+    // "ZapiszEMF": the program's own save dialog (in the folder of the last
+    // export), then saveMetafilesAs.
+    void saveMetafiles();
+    // The metafiles of the report, the first page under `file` and the next
+    // ones named after it; when written, the folder is kept for the next
+    // export and a confirmation names the files.
+    void saveMetafilesAs(const QString& file);
     void savePdf();
-    void savePdfAs(const QString& file);  // savePdf after its dialog
+    // savePdf after its dialog; when the file is written, its folder is kept
+    // for the next export and a confirmation names it, with a button that
+    // opens it.
+    void savePdfAs(const QString& file);
     void editHeaders();
     void backCommand();
     void exitCommand();
@@ -50,6 +69,11 @@ public:
     QString missingPreviewText() const;
     QAction* toolbarAction(const QString& key) const;
     QScrollBar* scrollBar() const { return scroll_; }
+    QScrollBar* horizontalScrollBar() const { return hscroll_; }
+    // The zoom shown: the page's scale against its own size.
+    double zoom() const { return zoom_; }
+    void fitWidth();
+    void setZoom(double scale);
     QLabel* picture() const { return picture2_; }
 
     void reject() override;  // Escape: "Powrot"
@@ -57,6 +81,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -67,8 +92,14 @@ private:
     Step showPreview(bool withTemplate);
     void setPicture(const QImage& image, const QString& missingText);
     void layOut();
+    void drawAtZoom();
+    double fitScale() const;
+    void zoomBy(double factor);
     bool writeSettings();
     void leave(ResultsWindowOutcome outcome);
+    void confirmSaved(const QString& file);
+    void confirmMetafilesSaved(const QString& file);
+    QString exportStartFolder() const;
 
     ResultsContext& ctx_;
     ResultsWindowOutcome outcome_ = ResultsWindowOutcome::BackToMainWindow;
@@ -78,4 +109,9 @@ private:
     QWidget* picture1_ = nullptr;
     QLabel* picture2_ = nullptr;
     QScrollBar* scroll_ = nullptr;
+    QScrollBar* hscroll_ = nullptr;
+    std::vector<std::uint8_t> previewBytes_;  // the engine's metafile of the preview
+    int naturalWidth_ = 0;                    // the page at scale 1 [px]
+    bool fitToWidth_ = true;
+    double zoom_ = 1.0;
 };

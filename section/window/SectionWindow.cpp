@@ -112,8 +112,12 @@ SectionWindow::SectionWindow(const SectionModel& model, UserInterface& ui, std::
             AddLabel(this, row, kMargin + 8 + fibre * 140, below);
             if (++fibre == 4) below += kLineHeight + 8;
         } else if (c == "lblfya" || c == "lblWynik" || c == "lblMinsztyw") {
-            AddLabel(this, row, kMargin, below);
+            QLabel* label = AddLabel(this, row, kMargin, below);
             below += kLineHeight;
+            // The sheeting too soft in shear is the one refusal of OK: say so
+            // in red before the user presses it.
+            if (c == "lblWynik" && !(model_.sheetShearStiffness > model_.requiredShearStiffness))
+                label->setStyleSheet("color: #c00000; font-weight: bold;");
         } else {
             AddLabel(this, row, kValueColumn, right);
             right += kLineHeight;

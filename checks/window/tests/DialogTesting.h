@@ -41,7 +41,7 @@ public:
     bool editMoments(MomentsDialogState& state) override {
         ++momentsDialogCalls;
         ScheduleNext();
-        return RunMomentsDialog(nullptr, state);
+        return RunMomentsDialog(nullptr, state, [this](const Message& notice) { showMessage(notice); });
     }
     SupportWindowAnswer runSupportWindow(SupportWindowState& state) override {
         ++supportWindowCalls;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <cmath>
 #include <string>
 
@@ -121,4 +124,39 @@ TEST(MomentsDialogWindow, ClosingWithoutOkCancelsAndKeepsTheState) {
     });
     EXPECT_FALSE(RunMomentsDialog(nullptr, state));
     EXPECT_EQ(state, shown);
+}
+
+// Escape is not the way out of a dialog without a cancel button: the
+// dialog stays open and OK confirms it.
+TEST(MomentsDialogWindow, EscapeKeepsTheDialogOpen) {
+    Design d(400);
+    MomentsDialogState state = PrepareMomentsDialog(d.input, d.qz, d.results, SchemeText);
+    OnNextModal([](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&Find<QLineEdit>(dialog, "Text2(0)"), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "cmdOK");
+    });
+    EXPECT_TRUE(RunMomentsDialog(nullptr, state));
+}
+
+// A box that holds no number is told while the dialog is open, and the
+// dialog waits for the correction with the box selected.
+TEST(MomentsDialogWindow, ABadNumberIsToldWhileTheDialogStaysOpen) {
+    Design d(400);
+    ScriptedUserInterface ui;
+    ui.script.push_back([&ui](QDialog& dialog) {
+        Type(dialog, "Text2(0)", "-2,75x");
+        Click(dialog, "cmdOK");
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], (Message{std::string(kNotANumberText), MessageIcon::Warning, "UWAGA!"}));
+        EXPECT_EQ(dialog.focusWidget(), &Find<QLineEdit>(dialog, "Text2(0)"));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Text2(0)").selectedText(), QString("-2,75x"));
+        Type(dialog, "Text2(0)", "-2,75");
+        Click(dialog, "cmdOK");
+    });
+    ASSERT_TRUE(RunMomentsDialog(d.input, d.qz, d.section, SchemeText, d.results, ui).ok());
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_NEAR(d.results.Scheme[1].MomentSpan, -2.75f, kTol);
 }

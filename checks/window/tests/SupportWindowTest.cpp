@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <string>
 
 #include "checks/WebCrippling.h"
@@ -79,6 +81,7 @@ TEST(SupportWindowDialog, SkipGoesOnAndEveryWayOutStopsTheRun) {
         {"Pomiń", [](QDialog& w) { Click(w, "cmdPomin"); }, SupportWindowAnswer::Skip},
         {"Przerwij", [](QDialog& w) { Click(w, "cmdExit"); }, SupportWindowAnswer::Exit},
         {"Escape", [](QDialog& w) { w.reject(); }, SupportWindowAnswer::Exit},
+        {"Escape key", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }, SupportWindowAnswer::Exit},
         {"close", [](QDialog& w) { w.close(); }, SupportWindowAnswer::Exit},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -162,6 +163,23 @@ TEST(QtUserInterface, MessageBoxesShowIconCaptionAndTextAndAnswerTheQuestion) {
         EXPECT_EQ(seen.title, QString("UWAGA:"));
         EXPECT_TRUE(seen.hasCancel);
     }
+}
+
+// A short text under a long caption: the box is wide enough for the whole
+// caption and the title bar's buttons.
+TEST(QtUserInterface, ALongCaptionIsNotCutByAShortText) {
+    App();
+    QtUserInterface ui;
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QString caption = "Przekroczona smukłość elementu";
+    ui.showMessage({"Przekroczona smukłość elementu\n12.00 / 2.00 > 60", MessageIcon::Error, caption.toStdString()});
+    EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 100);
 }
 
 }  // namespace

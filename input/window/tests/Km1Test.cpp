@@ -79,7 +79,7 @@ TEST(Km1, FillAcceptComputeAndExitKeepTheDesign) {
     EXPECT_EQ(window.windowTitle(), QString("Cienkościenne (Ordu)"));
     auto* tabs = Find<QTabWidget>(window, "Km1Zakl");
     ASSERT_EQ(tabs->count(), 5);
-    EXPECT_EQ(tabs->tabText(4), QString("Dach"));
+    EXPECT_EQ(tabs->tabText(4).remove(QChar('&')), QString("Dach")) << "the caption, its mnemonic aside";
     auto* compute = Find<QPushButton>(window, "cmdOblicz");
     EXPECT_FALSE(compute->isEnabled()) << "Compute is disabled at start";
 

@@ -240,6 +240,10 @@ TEST(EmfPlayerTest, DamagedMetafilesStopThePlayWithoutReadingPastTheirEnd) {
 
     EXPECT_FALSE(EmfPlayer::play(std::vector<std::uint8_t>{1, 2, 3}, painter));
     EXPECT_TRUE(EmfPlayer::render(std::vector<std::uint8_t>(200, 0)).isNull());
+    EXPECT_TRUE(EmfPlayer::size(std::vector<std::uint8_t>(200, 0)).isEmpty());
+    // The size read from the header is the picture render gives, at any scale.
+    EXPECT_EQ(EmfPlayer::size(good), EmfPlayer::render(good).size());
+    EXPECT_EQ(EmfPlayer::render(good, 2.0).size(), EmfPlayer::size(good) * 2);
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -17,8 +21,11 @@
 #include "input/SettingsFiles.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TextFile.h"
+#include "platform/window/PdfViewer.h"
+#include "report/window/ExportFolder.h"
 #include "testing/RecordingUserInterface.h"
 #include "testing/ReportExample.h"
+#include "testing/window/WidgetTesting.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +134,12 @@ TEST_F(ResultsWindowTest, PreviewOfTheComposedReportFromTheRealEngine) {
     EXPECT_EQ(window.size(), QSize(800, 522));
     for (const char* key : {"Drukuj", "Drukujw", "ZapiszEMF", "ZapiszPDF", "Powrot", "Naglowek", "Exit"})
         EXPECT_NE(window.toolbarAction(key), nullptr) << key;
+    auto* toolbar = window.findChild<QToolBar*>("tlbWyniki");
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_EQ(toolbar->widgetForAction(action)->accessibleName(), action->toolTip())
+            << "a picture button is named by what it does: " << action->objectName().toStdString();
+    }
 
     window.load();
     for (const Message& m : ui_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
@@ -246,6 +259,7 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
         std::vector<Message> told;
     };
     const std::string pdf = (folder_ / "raport.pdf").string();
+    const std::string emf = (folder_ / "raport.emf").string();
     const Case cases[] = {
         {"Drukuj", [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); }, 1, "-1, 0.9, 0.4, 0.5,", {}, {}},
         {"Drukujw cancelled in the print dialog",
@@ -255,13 +269,29 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
          {},
          {}},
         {"ZapiszEMF",
-         [](ResultsWindow& w) { w.toolbarAction("ZapiszEMF")->trigger(); },
+         [&](ResultsWindow& w) {
+             std::ofstream(folder_ / "raport_1.emf") << "page 2";  // as the engine names the second page
+             widgettest::OnNextModal([&](QDialog& saved) {
+                 EXPECT_EQ(static_cast<QMessageBox&>(saved).text(),
+                           QString::fromStdString("Raport zapisano w plikach (plik na stronę):\n" + emf + "\n" +
+                                                  (folder_ / "raport_1.emf").string()));
+                 static_cast<QMessageBox&>(saved).button(QMessageBox::Ok)->click();
+             });
+             w.saveMetafilesAs(QString::fromStdString(emf));
+         },
          1,
          "2, 0.9, 0.4, 0.5,",
-         {},
+         {"--emf", emf},
          {}},
         {"PDF",
-         [&](ResultsWindow& w) { w.savePdfAs(QString::fromStdString(pdf)); },
+         [&](ResultsWindow& w) {
+             widgettest::OnNextModal([&pdf](QDialog& saved) {
+                 EXPECT_EQ(saved.windowTitle(), QString("Ordu: Zapisano raport"));
+                 EXPECT_TRUE(static_cast<QMessageBox&>(saved).text().endsWith(QString::fromStdString(pdf)));
+                 static_cast<QMessageBox&>(saved).button(QMessageBox::Ok)->click();
+             });
+             w.savePdfAs(QString::fromStdString(pdf));
+         },
          1,
          "-1, 0.9, 0.4, 0.5,",
          {"--pdf", pdf},
@@ -293,6 +323,75 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
         arguments.insert(arguments.end(), c.extraArguments.begin(), c.extraArguments.end());
         EXPECT_EQ(Lines(folder_ / "seen-arguments.txt"), arguments);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A saved PDF is confirmed by name, its folder is where the next save dialog
+// opens, and the confirmation's button shows the file.
+TEST_F(ResultsWindowTest, SavedPdfIsConfirmedWithAButtonThatOpensIt) {
+    const fs::path pdf = folder_ / "wyniki" / "raport.pdf";
+    fs::create_directories(pdf.parent_path());
+    {
+        QPdfWriter writer(QString::fromStdString(pdf.string()));
+        QPainter painter(&writer);
+        painter.drawText(100, 100, "Raport");
+    }
+    std::ofstream(folder_ / "code.txt") << 1;
+    ResultsContext ctx = Context(WriteRecordingEngine(folder_));
+    ctx.preferOwnViewer = true;
+    ResultsWindow window(ctx);
+    EXPECT_TRUE(LastExportFolder(folder_).empty());
+    widgettest::OnNextModal([](QDialog& saved) { widgettest::Click(saved, "cmdOtworz"); });
+    window.savePdfAs(QString::fromStdString(pdf.string()));
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_EQ(LastExportFolder(folder_), pdf.parent_path());
+    auto* viewer = window.findChild<PdfViewer*>("PdfViewer");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->pageCount(), 1);
+    viewer->close();
+}
+
+// The window may be resized and maximised; the page follows the width until
+// another zoom is chosen, and every zoom draws the page anew at its scale.
+TEST_F(ResultsWindowTest, ResizedWindowZoomsThePage) {
+    const fs::path engine = BuiltEngine();
+    ASSERT_FALSE(engine.empty()) << "build the Folior target of this build tree first";
+    ResultsContext ctx = Context(engine);
+    ResultsWindow window(ctx);
+    window.show();
+    window.load();
+    ASSERT_FALSE(window.preview().isNull());
+    const int area = window.findChild<QWidget*>("Picture1")->width();
+    EXPECT_NEAR(window.preview().width(), area, 2) << "the page opens fitted to the width";
+    EXPECT_FALSE(window.horizontalScrollBar()->isVisible());
+
+    window.resize(1200, 800);
+    QApplication::processEvents();
+    const int wider = window.findChild<QWidget*>("Picture1")->width();
+    EXPECT_GT(wider, area);
+    EXPECT_NEAR(window.preview().width(), wider, 2);
+    EXPECT_EQ(window.findChild<QWidget*>("VScroll1")->height(),
+              800 - window.findChild<QWidget*>("tlbWyniki")->height());
+
+    window.toolbarAction("Skala100")->trigger();
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.0);
+    const int natural = window.preview().width();
+    QWheelEvent ctrlUp(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.picture(), &ctrlUp);
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.25);
+    EXPECT_NEAR(window.preview().width(), 1.25 * natural, 2);
+    EXPECT_TRUE(HasInk(window.preview()));
+    window.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.25) << "a chosen zoom stays when the window changes";
+
+    window.toolbarAction("Szerokosc")->trigger();
+    EXPECT_NEAR(window.preview().width(), window.findChild<QWidget*>("Picture1")->width(), 2);
+    window.hide();
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(SectionWindowTest, ConfirmingStiffSheetingSavesTheBitmapAndEnablesCompute
     RecordingUserInterface ui;
     OnNextModal([](QDialog& window) {
         SaveScreenshot(window, "Km2");
+        EXPECT_TRUE(Find<QLabel>(window, "lblWynik").styleSheet().isEmpty()) << "S above S_req is not flagged";
         window.reject();
         window.close();
         EXPECT_TRUE(window.isVisible()) << "Escape and close must not leave the window";
@@ -110,7 +111,12 @@ TEST_F(SectionWindowTest, TooSoftSheetingIsToldAndComputeStaysDisabled) {
     const SectionModel model = ModelOf(in);
     ASSERT_TRUE(model.isComplete());
     RecordingUserInterface ui;
-    OnNextModal([](QDialog& window) { Click(window, "cmdOK"); });
+    OnNextModal([](QDialog& window) {
+        // Flagged before OK: S in red, S_req as usual.
+        EXPECT_NE(Find<QLabel>(window, "lblWynik").styleSheet().indexOf("color: #c00000"), -1);
+        EXPECT_TRUE(Find<QLabel>(window, "lblMinsztyw").styleSheet().isEmpty());
+        Click(window, "cmdOK");
+    });
     EXPECT_FALSE(ShowSectionWindow(nullptr, model, ui, folder_));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], (Message{"Za mała sztywnośc tarczy!", MessageIcon::Error, "UWAGA"}));

@@ -65,13 +65,14 @@ void IgnoreAltLettersInBoxes(QWidget* root) {
     for (QLineEdit* edit : root->findChildren<QLineEdit*>()) edit->installEventFilter(filter);
 }
 
-void WatchUserEdits(QWidget* root, const std::function<void()>& edited) {
+void WatchUserEdits(QWidget* root, const std::function<bool(const QWidget&)>& ignored,
+                    const std::function<void()>& edited) {
     for (QLineEdit* edit : root->findChildren<QLineEdit*>())
-        QObject::connect(edit, &QLineEdit::textEdited, root, [edited] { edited(); });
+        if (!ignored(*edit)) QObject::connect(edit, &QLineEdit::textEdited, root, [edited] { edited(); });
     for (QComboBox* list : root->findChildren<QComboBox*>())
-        QObject::connect(list, &QComboBox::activated, root, [edited] { edited(); });
+        if (!ignored(*list)) QObject::connect(list, &QComboBox::activated, root, [edited] { edited(); });
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+        if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) && !ignored(*button))
             QObject::connect(button, &QAbstractButton::clicked, root, [edited] { edited(); });
 }
 

@@ -19,8 +19,9 @@ void IgnoreAltLettersInBoxes(QWidget* root);
 
 // Calls `edited` whenever the user edits a box, chooses in a list or clicks
 // a check box or option button under `root` (changes made by the program
-// itself are not edits).
-void WatchUserEdits(QWidget* root, const std::function<void()>& edited);
+// itself are not edits), except for the widgets `ignored` names.
+void WatchUserEdits(QWidget* root, const std::function<bool(const QWidget&)>& ignored,
+                    const std::function<void()>& edited);
 
 // Every box under `root` that a label names (its buddy) takes the label's
 // text, without mnemonic marks, as its accessible name, so screen readers

@@ -124,13 +124,26 @@ Km1::Km1(MainWindowSession& session, UserInterface& ui, MainWindowCommands comma
     });
     refresh();
     // The section window showed what the last Accept read: any later edit of
-    // the input makes it stale, and Compute waits for the next Accept.
-    WatchUserEdits(this, [this] {
+    // the input makes it stale, and Compute waits for the next Accept. What
+    // Compute reads afresh from the boxes itself (the loads and their count,
+    // the headers and first page number, the stress limit, the report's
+    // language) cannot be stale, so changing a load and computing again needs
+    // no new Accept.
+    WatchUserEdits(this, ReadAtCompute, [this] {
         compute_.disable();
         computeButton_->setEnabled(false);
     });
     KeepRadioFocusOnChecked(this);
     IgnoreAltLettersInBoxes(this);
+}
+
+bool Km1::ReadAtCompute(const QWidget& widget) {
+    static const QStringList kPrefixes = {"Text5(", "Text6(", "optObc(", "txtNaz_proj(", "optBezp(", "Jezyk("};
+    const QString name = widget.objectName();
+    if (name == "Text1" || name == "txtNr_strony") return true;
+    for (const QString& prefix : kPrefixes)
+        if (name.startsWith(prefix)) return true;
+    return false;
 }
 
 QLineEdit* Km1::box(const QString& name, QWidget* parent, int width) {

@@ -113,6 +113,8 @@ private:
     QWidget* buildLoadTab();
     QWidget* buildRoofTab();
     void buildCommands(QWidget* host);
+    // The boxes and options Compute reads afresh: editing them keeps Compute on.
+    static bool ReadAtCompute(const QWidget& widget);
     QLineEdit* box(const QString& name, QWidget* parent, int width = 70);
     QRadioButton* option(const QString& name, const QString& caption, QWidget* parent);
 

@@ -163,6 +163,37 @@ TEST_F(MainWindowGuards, AnyEditAfterAcceptWaitsForTheNextAccept) {
     EXPECT_TRUE(window.isComputeEnabled());
 }
 
+// What Compute reads afresh from the boxes cannot be stale: changing a load,
+// the header or the report's language and computing again needs no Accept.
+TEST_F(MainWindowGuards, EditsThatComputeReadsKeepComputeOn) {
+    Km1& window = open();
+    const std::vector<EditCase> edits = {
+        {"typing q_gr",
+         [](QWidget& w) {
+             auto* load = w.findChild<QLineEdit*>("Text6(0)");
+             load->setFocus();
+             load->selectAll();
+             QTest::keyClicks(load, "2.5");
+         }},
+        {"typing header 1",
+         [](QWidget& w) {
+             auto* header = w.findChild<QLineEdit*>("txtNaz_proj(0)");
+             header->setFocus();
+             QTest::keyClicks(header, " B");
+         }},
+        {"the English report", [](QWidget& w) { w.findChild<QRadioButton*>("Jezyk(2)")->click(); }},
+    };
+    accept();
+    for (const EditCase& c : edits) {
+        SCOPED_TRACE(c.name);
+        const int before = computations_;
+        c.edit(window);
+        EXPECT_TRUE(window.isComputeEnabled());
+        compute();
+        EXPECT_EQ(computations_, before + 1);
+    }
+}
+
 struct UnreadableCase {
     const char* box;
     int tab;

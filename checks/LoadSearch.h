@@ -51,6 +51,6 @@ LoadLimit FindDeflectionLoad(const DesignInput& input, const SectionModel& model
 
 // The largest deflection of a span under a uniform load q with the end
 // moments of the scheme, as w·E·I / (q·L⁴): the span of a simple beam gives
-// 5/384, the end span of two equal spans 1/185, an end span of three 0.00677,
+// 5/384, the end span of two equal spans 1/185, an end span of three 0.0069,
 // a middle span of three 0.00052.
 Real SpanDeflectionCoefficient(int staticScheme);

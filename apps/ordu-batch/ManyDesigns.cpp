@@ -121,7 +121,10 @@ int RunManyDesigns(const BatchOptions& options, std::FILE* out, std::FILE* err) 
     std::mutex printing;
     std::size_t printed = 0;
     int worst = kExitDone;
-    ParallelFor(folders.size(), 0, [&](std::size_t i) {
+    // The report's pictures and fonts go through Qt, whose painting is not
+    // shared across threads here: with --pdf the designs run one at a time.
+    const unsigned threads = options.pdfInEachFolder ? 1 : 0;
+    ParallelFor(folders.size(), threads, [&](std::size_t i) {
         DesignLine line = RunOneDesign(options, folders[i]);
         const std::lock_guard lock(printing);
         done[i] = std::move(line);

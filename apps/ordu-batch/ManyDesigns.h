@@ -13,7 +13,8 @@
 // --json results.json (and with --pdf, --pdf report.pdf) in that folder, but
 // without trace files, and without pictures unless a report is asked for.
 // The designs are spread over the machine's cores; each has its own session
-// and user interface, so nothing is shared but the read-only options.
+// and user interface, so nothing is shared but the read-only options. With
+// --pdf they run one after another (the pictures are painted through Qt).
 //
 // One line per design on `out`, in the order of the list, as soon as it and
 // those before it are done:

@@ -15,8 +15,8 @@ constexpr int kResolution = 600;    // dots per inch of the page
 constexpr double kPageWidth = 297;  // mm, A4 landscape
 constexpr double kPageHeight = 210;
 constexpr double kMargin = 10;
-constexpr double kLabelWidth = 34;
-constexpr int kSpansPerRow = 13;
+constexpr double kLabelWidth = 30;
+constexpr int kSpansPerRow = 15;
 constexpr double kRow = 4.6;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -146,8 +146,8 @@ private:
         const QString design =
             Q(design_.header1 + (design_.header2.empty() ? "" : ", " + design_.header2)) +
             QString("   Stal: %1, fyb = %2 N/mm2   Schemat statyczny: kod %3   Nachylenie dachu: %4 %")
-                .arg(Q(design_.steelName))
-                .arg(double(design_.fyb), 0, 'f', 1)
+                .arg(Q(steelName_))
+                .arg(double(fyb_), 0, 'f', 1)
                 .arg(design_.staticScheme)
                 .arg(double(design_.roofSlope), 0, 'f', 1);
         text(x, kMargin + 7, kPageWidth - 2 * kMargin - 4, 4.5, design, 7.5, false, Qt::AlignLeft | Qt::AlignVCenter);

@@ -95,6 +95,8 @@ TEST(LoadTable, SectionOverSpansEqualsEachSpanAlone) {
         EXPECT_EQ(a.uplift.load, b.uplift.load);
         EXPECT_EQ(a.deflection.load, b.deflection.load);
     }
+    EXPECT_EQ(together.fyb, design.fyb);
+    EXPECT_FALSE(together.steelName.empty());
     // Longer spans carry less.
     EXPECT_GT(together.cells[0].gravity.load, together.cells[1].gravity.load);
     EXPECT_GT(together.cells[1].gravity.load, together.cells[2].gravity.load);

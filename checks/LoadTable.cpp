@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "checks/WebCrippling.h"
 #include "input/AcceptChecks.h"
 #include "input/ComputeRequest.h"
 #include "input/MainWindowState.h"
@@ -207,6 +208,11 @@ LoadTableBlock ComputeLoadTableBlock(const DesignInput& design, const InputEnvir
         block.cells.push_back(std::move(cell));
     }
     return block;
+}
+
+SupportWindowAnswer ConfirmingTableUser::runSupportWindow(SupportWindowState& state) {
+    if (!state.refusal) return SupportWindowAnswer::Next;
+    return *state.refusal == SupportRefusal::NoBearing ? SupportWindowAnswer::Skip : SupportWindowAnswer::Exit;
 }
 
 std::string TableLoadText(Real load) {

@@ -47,6 +47,19 @@ std::optional<std::vector<int>> ParseSpans(std::string_view text);
 // radii all equal to r, dimensions, bend angle).
 DesignInput WithSection(const DesignInput& design, const TableSection& section);
 
+// The user of a table's runs: every question is answered OK and every
+// modal step confirmed unchanged, as a batch run does; a support window whose
+// data are refused skips a support without bearing and stops otherwise.
+// Nothing is told: a stop is the text of its cells.
+class ConfirmingTableUser : public UserInterface {
+public:
+    void showMessage(const Message&) override {}
+    bool askOkCancel(const Message&) override { return true; }
+    bool editMoments(MomentsDialogState&) override { return true; }
+    SupportWindowAnswer runSupportWindow(SupportWindowState& state) override;
+    bool editUserSteel(UserSteel&) override { return true; }
+};
+
 // One cell: the three loads of one section at one span.
 struct LoadTableCell {
     int span = 0;                 // [mm]

@@ -8,30 +8,17 @@
 
 #include "BatchRun.h"
 #include "BatchUserInterface.h"
-#include "LoadTablePdf.h"
 #include "checks/LoadTable.h"
 #include "input/SettingsFiles.h"
 #include "input/Steel.h"
 #include "platform/ParallelFor.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemErrorText.h"
+#include "report/window/LoadTablePdf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The table's runs confirm every question and modal step as a batch run
-// does, and tell nothing: a stop is the cell's text.
-class SilentBatchUser : public BatchUserInterface {
-public:
-    SilentBatchUser() : BatchUserInterface(nullptr) {}
-    void showMessage(const Message&) override {}
-    bool askOkCancel(const Message&) override { return true; }
-    SupportWindowAnswer runSupportWindow(SupportWindowState& state) override {
-        if (!state.refusal) return SupportWindowAnswer::Next;
-        return *state.refusal == SupportRefusal::NoBearing ? SupportWindowAnswer::Skip : SupportWindowAnswer::Exit;
-    }
-};
 
 bool ReadWhole(const fs::path& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
@@ -100,7 +87,7 @@ int RunLoadTable(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     env.userSteelFile = folders.programFolder / kUserSteelFileName;
     std::vector<LoadTableBlock> blocks(sections.sections.size());
     ParallelFor(blocks.size(), 0, [&](std::size_t i) {
-        SilentBatchUser ui;
+        ConfirmingTableUser ui;
         blocks[i] = ComputeLoadTableBlock(design, env, sections.sections[i], spans, ui);
     });
 

@@ -1,4 +1,4 @@
-#include "LoadTablePdf.h"
+#include "report/window/LoadTablePdf.h"
 
 #include <QFont>
 #include <QPageLayout>

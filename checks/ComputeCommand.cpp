@@ -84,6 +84,7 @@ struct CheckContext {
     const EffectiveSectionInput& sectionInput;
     const StabilitySection& stability;
     ComputeRecord& record;
+    bool traceTexts;
 };
 
 // One check u; a stop when the check ended the run.
@@ -94,20 +95,25 @@ Step RunCheck(const CheckContext& cx, int u) {
     const SectionOutline& outline = cx.model.outline;
     const Real grossArea = cx.model.properties.area;
 
+    const bool tracing = cx.traceTexts;
     files.wyniki.push_back(CheckHeadingLine(u));
-    files.iteracje.push_back("Schemat nr " + FormatDot(Real(u), "###"));
+    if (tracing) files.iteracje.push_back("Schemat nr " + FormatDot(Real(u), "###"));
 
     const SubstituteWalls walls = ComputeSubstituteWalls(outline);
-    if (Step walked = WalkNotionalWidths(outline, walls, cx.input.thickness, &files.iteracje); !walked.ok())
+    if (Step walked = WalkNotionalWidths(outline, walls, cx.input.thickness, tracing ? &files.iteracje : nullptr);
+        !walked.ok())
         return walked;
 
     // Compression: the passes and their stop rule live with the effective section.
     EffectiveSectionTrace trace;
-    files.wspolusz.push_back("Od sily N:");
-    files.grubosci.push_back("Od sily N:");
+    EffectiveSectionTrace* const sink = tracing ? &trace : nullptr;
+    if (tracing) {
+        files.wspolusz.push_back("Od sily N:");
+        files.grubosci.push_back("Od sily N:");
+    }
     CheckSections& sections = rec.sections[u];
-    sections.compression = CompressionIteration(cx.sectionInput, c.NEd, &trace);
-    AppendTrace(files, trace);
+    sections.compression = CompressionIteration(cx.sectionInput, c.NEd, sink);
+    if (tracing) AppendTrace(files, trace);
     if (sections.compression.stopped()) return Stop{sections.compression.stopMessage};
     const bool compressed = c.NEd < 0;
     const Real dx = compressed ? sections.compression.dx : Real(0);
@@ -121,11 +127,13 @@ Step RunCheck(const CheckContext& cx, int u) {
     c.MxCorr = corrected.MxCorr;
     c.MyCorr = corrected.MyCorr;
 
-    trace = {};
-    files.wspolusz.push_back("Od Mxskoryg:");
-    files.grubosci.push_back("Od sily Mxskoryg:");
-    sections.bending = BendingIteration(cx.sectionInput, c.MxCorr, &trace);
-    AppendTrace(files, trace);
+    if (tracing) {
+        trace = {};
+        files.wspolusz.push_back("Od Mxskoryg:");
+        files.grubosci.push_back("Od sily Mxskoryg:");
+    }
+    sections.bending = BendingIteration(cx.sectionInput, c.MxCorr, sink);
+    if (tracing) AppendTrace(files, trace);
     if (sections.bending.stopped()) return Stop{sections.bending.stopMessage};
     c.AeffMx = sections.bending.area;
     c.IxEffMx = sections.bending.Ix;
@@ -149,7 +157,7 @@ Step RunCheck(const CheckContext& cx, int u) {
 
     const bool nearlyGross = std::fabs(grossArea - c.AeffN) < 0.005f * grossArea;
     const Real fyN = nearlyGross ? cx.model.properties.fya : cx.input.fyb;
-    files.wytrzyma.push_back("fyN    " + FormatDot(fyN, "######.#"));
+    if (tracing) files.wytrzyma.push_back("fyN    " + FormatDot(fyN, "######.#"));
 
     if (!hasStability) return Done{};
     const ReductionFactors reduction =
@@ -170,11 +178,11 @@ CorrectedMoments CorrectMoments(Real axialForce, Real momentX, Real momentY, Rea
     return {std::fabs(mx) < std::fabs(momentX) ? momentX : mx, std::fabs(my) < std::fabs(momentY) ? momentY : my};
 }
 
-Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record) {
+Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record, bool traceTexts) {
     record.epsilon = Epsilon(input.fyb);
     const EffectiveSectionInput sectionInput = MakeEffectiveSectionInput(model, input);
     const StabilitySection stability = StabilitySectionOf(model);
-    const CheckContext cx{input, model, sectionInput, stability, record};
+    const CheckContext cx{input, model, sectionInput, stability, record, traceTexts};
     for (int u = 1; u <= record.results.CheckCount; ++u)
         if (Step check = RunCheck(cx, u); !check.ok()) return check;
     return Done{};
@@ -238,13 +246,14 @@ ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, 
     }
 
     record.files.opened = true;
-    outcome.run = RunChecks(input, model, record);
+    outcome.run = RunChecks(input, model, record, env.traceTexts);
     if (outcome.run.ok()) outcome.run = RunSupportChecks(input, record.results, record.supports, ui, env.locale);
     if (!env.writeFiles) return outcome;
     outcome.summaryError = WriteSummaryFile(record.files, env.programFolder);
     if (!outcome.summaryError.empty()) outcome.fileErrors.push_back(outcome.summaryError);
-    for (std::string& error : WriteTraceFiles(record.files, env.workingFolder))
-        outcome.fileErrors.push_back(std::move(error));
+    if (env.traceTexts)
+        for (std::string& error : WriteTraceFiles(record.files, env.workingFolder))
+            outcome.fileErrors.push_back(std::move(error));
     return outcome;
 }
 

@@ -39,6 +39,9 @@ struct ComputeEnvironment {
     NumberLocale locale;                  // decimal separator of the window and its dialogs
     ReportTextLookup reportText;          // language lines for the moments dialog (may be empty)
     bool writeFiles = true;               // false: collect the texts, write nothing
+    // false: the six trace texts are neither built nor written (they are most
+    // of a run's time); the summary "Wyniki.txt" is kept either way.
+    bool traceTexts = true;
     // Saves the section drawing for the report ("Kmrob2.bmp"); called once the
     // scheme moments are known, before the moments dialog. May be empty.
     std::function<void()> saveSectionDrawing;
@@ -126,6 +129,6 @@ ComputeOutcome RunComputeCommand(DesignInput& input, const SectionModel& model, 
 // The checks alone, after a completed preparation (the design actions are in
 // record.results, q_z in record.normalLoad): every check u of the run from
 // the design, the section and those values, into record (results, sections,
-// rho, epsilon, file texts). Asks nothing and tells nothing: a stop ends the
-// loop at the check that stopped.
-Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record);
+// rho, epsilon, file texts; the trace texts only when traceTexts). Asks
+// nothing and tells nothing: a stop ends the loop at the check that stopped.
+Step RunChecks(const DesignInput& input, const SectionModel& model, ComputeRecord& record, bool traceTexts = true);

@@ -110,6 +110,10 @@ inline constexpr const char* kSheetingTooSoft = "Za mała sztywnośc tarczy!";
 Step ConfirmSection(const SectionModel& model, const std::filesystem::path& workingFolder,
                     std::vector<std::string>* writeErrors = nullptr);
 
+// The refusal of the confirmation alone, writing nothing: kSheetingTooSoft
+// unless the step completed and S_req < S.
+Step CheckSheetingStiffness(const SectionModel& model);
+
 // Writes the seven trace files of the step: "Sztypas.cip" into programFolder,
 // the others into workingFolder (code page 1250, CR LF). Returns the errors
 // of the files that could not be written (empty when all were written).

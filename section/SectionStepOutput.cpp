@@ -101,7 +101,10 @@ Step ConfirmSection(const SectionModel& model, const std::filesystem::path& work
     WriteOrCollect(workingFolder / "Opis.cip", WallAttributeLines(model.outline), errors);
     WriteOrCollect(workingFolder / "Geom.cip", WallGeometryLines(model.outline), errors);
     if (writeErrors) *writeErrors = errors;
+    return CheckSheetingStiffness(model);
+}
 
+Step CheckSheetingStiffness(const SectionModel& model) {
     const Real S = model.sheetShearStiffness;
     const Real required = model.requiredShearStiffness;
     // Written so that a value the formulas could not give (NaN, infinity)

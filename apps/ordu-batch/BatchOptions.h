@@ -21,6 +21,15 @@ struct BatchOptions {
     // a load.
     std::optional<int> loadCases;
     bool help = false;
+    // Many designs and load tables (ManyDesigns.h, LoadTableRun.h).
+    std::optional<std::filesystem::path> folderList;  // --folders: one program folder per line
+    bool pdfInEachFolder = false;                     // --pdf without a file, with --folders: "report.pdf"
+    std::optional<std::filesystem::path> loadTable;   // --load-table: the sections file
+    std::optional<std::string> spans;                 // --spans FROM:TO:STEP [mm]
+    std::optional<std::filesystem::path> outFile;     // --out: the load table as CSV
+    // Not an option: false makes a run build and write no trace text and draw
+    // no picture unless a report is asked for (the runner of many designs).
+    bool traceFiles = true;
 };
 
 struct BatchOptionsParse {

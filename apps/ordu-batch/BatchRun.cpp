@@ -12,6 +12,7 @@
 #include "DesignSummary.h"
 #include "ReportOutput.h"
 #include "checks/ComputeCommand.h"
+#include "checks/GoverningCheck.h"
 #include "checks/ResultsJson.h"
 #include "input/AcceptChecks.h"
 #include "input/ComputeRequest.h"
@@ -33,6 +34,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+bool ReportAsked(const BatchOptions& options) { return options.pdfFile.has_value() || options.emf; }
 
 constexpr const char* kSetupCaption = "Ordu: Uwaga!";
 
@@ -155,14 +158,27 @@ int ReadAndCheckInput(BatchSession& s) {
     return kExitDone;
 }
 
+// A run that writes no trace file and no picture (many designs, no report):
+// the confirmation's rule alone.
+int ConfirmWithoutFiles(BatchSession& s) {
+    if (const Step confirmed = CheckSheetingStiffness(s.section); !confirmed.ok()) {
+        TellStop(s.ui, confirmed);
+        return kExitStopped;
+    }
+    return kExitDone;
+}
+
 // The section step, the values of the section window and its confirmation.
 int RunSection(BatchSession& s) {
     SectionTrace trace;
-    const Step step = RunSectionStep(s.design, s.ui, s.section, &trace);
+    const bool lean = !s.options.traceFiles;
+    const Step step = RunSectionStep(s.design, s.ui, s.section, lean ? nullptr : &trace);
     TellStop(s.ui, step);
-    for (const auto& error : WriteSectionTraceFiles(trace, s.folders.workingFolder, s.folders.programFolder))
-        Warn(error);
+    if (!lean)
+        for (const auto& error : WriteSectionTraceFiles(trace, s.folders.workingFolder, s.folders.programFolder))
+            Warn(error);
     if (!step.ok()) return kExitStopped;
+    if (lean && !ReportAsked(s.options)) return ConfirmWithoutFiles(s);
 
     std::vector<std::string> lines{"", "Właściwości przekroju"};
     for (const auto& row : SectionWindowRows(s.section, '.')) lines.push_back("  " + row.text());
@@ -239,6 +255,7 @@ int RunCompute(BatchSession& s) {
     env.workingFolder = s.folders.workingFolder;
     env.locale = s.env.locale;
     env.reportText = [&texts = s.reportTexts](int line) { return texts.reportLine(line); };
+    env.traceTexts = s.options.traceFiles;
     const ComputeOutcome outcome = RunComputeCommand(
         s.design, s.section, [&s] { return ReadComputeRequest(s.texts, s.design, s.env.locale, s.ui); }, env, s.ui,
         *s.compute);
@@ -251,7 +268,9 @@ int RunCompute(BatchSession& s) {
         WriteJson(s);
         return kExitStopped;
     }
-    if (!SaveReportPictures(s.design, s.folders.programFolder, s.folders.workingFolder, s.ui)) s.pictureMissing = true;
+    if ((s.options.traceFiles || ReportAsked(s.options)) &&
+        !SaveReportPictures(s.design, s.folders.programFolder, s.folders.workingFolder, s.ui))
+        s.pictureMissing = true;
     PrintLines(s.out, ComputeSummary(s.design, s.section, *s.compute));
     std::fprintf(s.out, "\nPodsumowanie obliczeń: %s\n", (s.folders.programFolder / kSummaryFileName).string().c_str());
     std::fflush(s.out);
@@ -280,12 +299,16 @@ int WriteOutputs(BatchSession& s) {
 
 }  // namespace
 
-int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out) {
+int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out, BatchDesignOutcome* outcome) {
     BatchSession s{options, ui, out, {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(), false, {}};
+    int code = kExitDone;
     for (int (*step)(BatchSession&) :
          {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection, RunCompute, WriteOutputs}) {
-        const int code = step(s);
-        if (code != kExitDone) return code;
+        code = step(s);
+        if (code != kExitDone) break;
     }
-    return s.pictureMissing ? kExitSetupError : kExitDone;
+    if (code == kExitDone && s.pictureMissing) code = kExitSetupError;
+    if (outcome && s.computeRan && !s.computeStop)
+        outcome->governing = GoverningCheckOf(s.design, s.section, *s.compute);
+    return code;
 }

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 
 #include "BatchOptions.h"
+#include "checks/GoverningCheck.h"
 
 class UserInterface;
+
+// What a run of many designs keeps of each besides its exit code.
+struct BatchDesignOutcome {
+    std::optional<GoverningCheck> governing;  // a completed Compute: the check nearest its limit
+};
 
 // Exit codes of ordu-batch.
 enum BatchExitCode : int {
@@ -21,4 +28,5 @@ enum BatchExitCode : int {
 // outputs asked for (--json, --pdf, --emf). Readable results go to `out`; every message of the core
 // goes through `ui`. The settings files are read, never written. The section
 // and report pictures need a QGuiApplication to exist.
-int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out);
+// With `outcome`, a run whose Compute completed also gives its governing check.
+int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out, BatchDesignOutcome* outcome = nullptr);

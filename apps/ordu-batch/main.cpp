@@ -12,6 +12,8 @@
 #include "BatchOptions.h"
 #include "BatchRun.h"
 #include "BatchUserInterface.h"
+#include "LoadTableRun.h"
+#include "ManyDesigns.h"
 #include "platform/CommandLineInfo.h"
 
 namespace {
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QtNotice);
     QGuiApplication application(argc, argv);
 
+    if (parse.options.folderList) return RunManyDesigns(parse.options, stdout, stderr);
+    if (parse.options.loadTable) return RunLoadTable(parse.options, stdout, stderr);
     BatchUserInterface ui;
     return RunBatch(parse.options, ui, stdout);
 }

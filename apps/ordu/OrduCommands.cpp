@@ -1,10 +1,14 @@
 #include "OrduCommands.h"
 
+#include "checks/LoadTable.h"
 #include "checks/Schemes.h"
+#include "input/AcceptChecks.h"
 #include "input/ComputeRequest.h"
 #include "input/ReportTexts.h"
+#include "input/Steel.h"
 #include "input/UserInterface.h"
 #include "input/window/HeadersDialog.h"
+#include "report/window/LoadTableWindow.h"
 #include "report/window/ReportPictures.h"
 #include "report/window/ResultsWindow.h"
 #include "section/window/SectionWindow.h"
@@ -64,6 +68,19 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     return answer;
 }
 
+// The load table of the design as the boxes hold it: they are read into a
+// copy as Accept reads them, quietly, since the table puts its own sections
+// in place of the window's (whose refusal must not stop it).
+void OpenLoadTable(QWidget* parent, const MainWindowSession& session, MainWindowTexts texts, DesignInput design) {
+    InputEnvironment env;
+    env.locale = session.locale;
+    env.userSteelFile = session.programFolder / kUserSteelFileName;
+    ConfirmingTableUser quiet;
+    if (RefreshInput(texts, design, session.locale, quiet).ok()) (void)AcceptInput(texts, design, env, quiet);
+    LoadTableWindow window(parent, design, env, session.programFolder / kTypicalSectionsFile);
+    window.exec();
+}
+
 }  // namespace
 
 MainWindowCommands MakeOrduCommands(OrduChain& chain, const MainWindowSession& session) {
@@ -75,5 +92,7 @@ MainWindowCommands MakeOrduCommands(OrduChain& chain, const MainWindowSession& s
                                           UserInterface& ui) {
         return Compute(parent, chain, session, texts, design, ui);
     };
+    commands.loadTable = [&session](QWidget* parent, const MainWindowTexts& texts, const DesignInput& design,
+                                    UserInterface&) { OpenLoadTable(parent, session, texts, design); };
     return commands;
 }

@@ -18,15 +18,17 @@ public:
 };
 
 // The whole Compute command, three load cases (six checks): gravity, suction
-// and gravity with compression, end span of a three-span beam, no files.
-void BM_ComputeCommand(benchmark::State& state) {
+// and gravity with compression, end span of a three-span beam, no files;
+// with the trace texts built or not.
+void RunComputeBench(benchmark::State& state, bool traceTexts) {
     DesignInput d = Purlin(ShapeOfNumber(static_cast<std::int16_t>(state.range(0))));
     d.loadCaseCount = 3;
     SetLoadCase(d, 1, 0, 1.5f, 0);
     SetLoadCase(d, 2, 0, 0.2f, 1.2f);
     SetLoadCase(d, 3, -20, 1.2f, 0);
     const Prepared prepared(d);
-    const ComputeEnvironment env = NoFiles();
+    ComputeEnvironment env = NoFiles();
+    env.traceTexts = traceTexts;
     ConfirmingInterface ui;
     ComputeRecord record;
     for (auto _ : state) {
@@ -37,6 +39,9 @@ void BM_ComputeCommand(benchmark::State& state) {
     }
     state.SetLabel("shape " + std::to_string(state.range(0)));
 }
+
+void BM_ComputeCommand(benchmark::State& state) { RunComputeBench(state, true); }
+void BM_ComputeCommandWithoutTrace(benchmark::State& state) { RunComputeBench(state, false); }
 namespace {
 
 // Runs a benchmark once for each offered shape, its stored number as the argument.
@@ -47,5 +52,6 @@ void EveryShape(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_ComputeCommand)->Apply(EveryShape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeCommandWithoutTrace)->Apply(EveryShape)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

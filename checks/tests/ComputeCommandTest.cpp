@@ -408,6 +408,40 @@ TEST(ComputeCommand, WritesTheSummaryAndTheSixTraceFiles) {
     EXPECT_EQ(fy.lines[0], "fyN    " + FormatDot(d.fyb, "######.#"));  // reduced area: fyb
 }
 
+// A run without trace texts reaches the same results, sections and summary
+// as one with them, builds no trace text and leaves no trace file behind.
+TEST(ComputeCommand, WithoutTraceTextsTheResultsStayAndNoTraceFileIsWritten) {
+    for (ShapeCode shape : kOfferedShapes) {
+        SCOPED_TRACE(ShapeNumber(shape));
+        DesignInput d = Purlin(shape);
+        d.loadCaseCount = 2;
+        SetLoadCase(d, 1, -15, 1.2f, 0);
+        SetLoadCase(d, 2, 0, 0.2f, 1.0f);
+        ScratchFolder tracedFolder, quietFolder;
+        ComputeEnvironment traced, quiet;
+        traced.programFolder = traced.workingFolder = tracedFolder.path();
+        quiet.programFolder = quiet.workingFolder = quietFolder.path();
+        quiet.traceTexts = false;
+        ComputedRun full(d, traced), lean(d, quiet);
+        ASSERT_TRUE(full.outcome.run.ok()) << StopText(full.outcome);
+        ASSERT_TRUE(lean.outcome.run.ok()) << StopText(lean.outcome);
+        EXPECT_TRUE(lean.record.results == full.record.results);
+        for (int u = 1; u <= 4; ++u) {
+            EXPECT_EQ(lean.record.sections[u].bending.Ix, full.record.sections[u].bending.Ix);
+            EXPECT_EQ(lean.record.sections[u].compression.area, full.record.sections[u].compression.area);
+        }
+        EXPECT_EQ(lean.record.files.wyniki, full.record.files.wyniki);
+        for (const auto* lines : {&lean.record.files.iteracje, &lean.record.files.analUszt, &lean.record.files.wspolusz,
+                                  &lean.record.files.grubosci, &lean.record.files.wytrzyma})
+            EXPECT_TRUE(lines->empty());
+        EXPECT_TRUE(std::filesystem::exists(quietFolder.path() / kSummaryFileName));
+        EXPECT_TRUE(std::filesystem::exists(tracedFolder.path() / kIterationTraceName));
+        for (const char* name : {kIterationTraceName, kStiffenerTraceName, kStressRatioTraceName, kThicknessTraceName,
+                                 kResistanceTraceName, kBucklingTraceName})
+            EXPECT_FALSE(std::filesystem::exists(quietFolder.path() / name)) << name;
+    }
+}
+
 // A user interface that confirms everything without a window, as the batch
 // runner does.
 class ConfirmingInterface : public UserInterface {

@@ -565,6 +565,12 @@ void Km1::buildCommands(QWidget* host) {
     computeButton_ = command("cmdOblicz", "&Oblicz");
     computeButton_->setEnabled(false);
     connect(computeButton_, &QPushButton::clicked, this, [this] { computeCommand(); });
+    if (commands_.loadTable)
+        connect(command("cmdTablica", "Tablica obciążeń"), &QPushButton::clicked, this, [this] {
+            DesignInput design = session_.design;
+            ChangeShape(design, shape_->currentIndex() + 1);
+            commands_.loadTable(this, texts(), design, ui_);
+        });
     layout->addStretch();
     signPicture_ = Picture("Picture4(5)", "Kliknij w obrazek, aby zmienić grafikę", host);
     signPicture_->setToolTip("Kliknij w obrazek, aby zmienić grafikę");

@@ -66,6 +66,9 @@ struct MainWindowCommands {
     // Opens the user's guide; the default shows "Opis/BroszuraOrdu.pdf" of the
     // program folder in the program's own viewer.
     std::function<void(QWidget*)> help;
+    // Opens the load table window for the design as the boxes hold it (a
+    // copy: the table changes nothing of the window). Empty: no such command.
+    std::function<void(QWidget*, const MainWindowTexts&, const DesignInput&, UserInterface&)> loadTable;
 };
 
 inline constexpr const char* kMainWindowCaption = "Cienkościenne (Ordu)";

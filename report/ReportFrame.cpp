@@ -60,7 +60,7 @@ void Composer::writePageFrame(ReportSheet& f) {
     f.raw(TwoDigits(c.day) + "/" + TwoDigits(c.month) + "/" + TwoDigits(c.year) + "  " + TwoDigits(c.hour) + ":" +
           TwoDigits(c.minute));
     f.raw("13,145.,13.0,1,1.6,3.5,1.,0.,0,0,0,400,5");
-    f.raw("str. 1");
+    f.raw(added(AddedText::PageNumber));
     f.raw("3,144.5,19.0,1,1.35,2.8,1.,0.,0,0,0,400,5");
     f.raw(s_.version);
     if (const auto logo = ReadLogo(s_.programFolder)) {

@@ -141,15 +141,19 @@ void Composer::writeStabilityData(int u) {
         y_ += 4.4f;
     }
     body_.textAt(6, y_, kBody, text(ReportText::CorrectedMoments) + ":     M");
-    WriteRunOn(body_, TextRun().sub("y,skoryg").t(" = " + FormatDot(c.MxCorr / 1e6f, "### ##0.000") + " kNm"), kBody);
+    const std::string& corrected = added(AddedText::CorrectedSubscript);
+    WriteRunOn(body_, TextRun().sub("y," + corrected).t(" = " + FormatDot(c.MxCorr / 1e6f, "### ##0.000") + " kNm"),
+               kBody);
     WriteRunAt(body_, 87, y_,
-               TextRun().t("M").sub("z,skoryg").t(" = " + FormatDot(c.MyCorr / 1e6f, "### ##0.000") + " kNm"), kBody);
+               TextRun().t("M").sub("z," + corrected).t(" = " + FormatDot(c.MyCorr / 1e6f, "### ##0.000") + " kNm"),
+               kBody);
     y_ += 4.5f;
     body_.textAt(6, y_, fonts::kGreekKappa, "k");
     WriteRunOn(body_,
                TextRun()
                    .sub(span ? "R,m" : "R,e")
-                   .t(" = " + FormatDot(span ? c.KRSpan : c.KRSupport, "#0.000") + "  (Tabl.10.1)"),
+                   .t(" = " + FormatDot(span ? c.KRSpan : c.KRSupport, "#0.000") + "  (" +
+                      added(AddedText::TableReference) + "10.1)"),
                kBody);
     y_ += 4.5f;
 

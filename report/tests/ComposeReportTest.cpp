@@ -233,7 +233,11 @@ TEST(compose_report, keep_together_records) {
         "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,34.0,",
         // check 4: supports, the note with the interaction, free flange buckling
         "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,31.0,", "15,31.0,", "15,44.0,", "15,34.0,",
-        "15,34.0,"};
+        "15,34.0,",
+        // the summary of the results: heading, column heads, six rows (the
+        // span and the supports A and B of each case) and a verdict naming
+        // four failing ratios on two lines
+        "15,58.0,"};
     EXPECT_EQ(keep, expected);
     // A stability keep-together names the line it guards.
     const Lines body = e.body();
@@ -277,14 +281,19 @@ TEST(compose_report, simply_supported_beam_skips_the_support_position) {
     // The supports' combined checks follow the span check, and the empty
     // support position still moves the galley by 4.5 + 4.1 mm.
     const TextAt* last = nullptr;
-    for (const auto& t : texts)
+    const TextAt* summary = FindText(texts, "Podsumowanie wyników");
+    ASSERT_NE(summary, nullptr);
+    for (const auto& t : texts) {
+        if (&t == summary) break;
         if (t.y) last = &t;
+    }
     ASSERT_NE(last, nullptr);
     EXPECT_NE(FindText(texts, "Sprawdzenie interakcji zginania i reakcji na podporze B 1"), nullptr);
-    // The last line is the supports' combined check, a formula line with room
-    // of 4 mm kept under its fractions.
+    // The last line of the checks is the supports' combined check, a formula
+    // line with room of 4 mm kept under its fractions; the summary follows
+    // 9 mm lower.
     EXPECT_NE(last->text.find(" < 1.25"), std::string::npos) << last->text;
-    EXPECT_NEAR(report.finalReportY - *last->y, 4 + 8.6f, kMillimetre);
+    EXPECT_NEAR(*summary->y - *last->y, 4 + 8.6f + 9, kMillimetre);
     // one load case: two blanks instead of its number
     EXPECT_NE(FindText(texts, "  "), nullptr);
     EXPECT_NE(FindText(texts, "Obciążenia:"), nullptr);

@@ -15,12 +15,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "checks/ResultsSummary.h"
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
 #include "input/UserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "printengine/emfplayer/EmfPlayer.h"
 #include "report/Handoff.h"
+#include "report/ReportSummary.h"
 #include "report/window/ResultsWindowIcons.h"
 
 namespace {
@@ -103,6 +105,19 @@ ResultsWindow::ResultsWindow(ResultsContext& ctx, QWidget* parent) : QDialog(par
     scroll_->setSingleStep(kScrollStep);
     scroll_->setPageStep(kScrollStep);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) { picture2_->move(0, -value); });
+    status_ = new QLabel(this);
+    status_->setObjectName("StatusLine");
+    status_->setPalette(QApplication::palette(status_));
+    status_->setAutoFillBackground(true);
+    status_->setContentsMargins(6, 2, 6, 2);
+    status_->setFrameShape(QFrame::StyledPanel);
+    const ResultsSummary summary = SummarizeResults(ctx_.input, ctx_.section, ctx_.results, &ctx_.supports);
+    status_->setText(QString::fromStdString(report::VerdictLine(summary, ctx_.texts)));
+    if (!summary.satisfied()) {
+        QFont bold = status_->font();
+        bold.setBold(true);
+        status_->setFont(bold);
+    }
     layOut();
 
     CentreOnScreen(this);
@@ -215,7 +230,9 @@ void ResultsWindow::setPicture(const QImage& image, const QString& missingText) 
 void ResultsWindow::layOut() {
     const int top = toolbar_->height();
     const int barWidth = scroll_->sizeHint().width();
-    const int height = kWindowHeight - top;
+    const int statusHeight = status_->sizeHint().height();
+    status_->setGeometry(0, kWindowHeight - statusHeight, kWindowWidth, statusHeight);
+    const int height = kWindowHeight - top - statusHeight;
     picture1_->setGeometry(0, top, kWindowWidth - barWidth, height);
     scroll_->setGeometry(kWindowWidth - barWidth, top, barWidth, height);
     const int pictureHeight = preview_.isNull() ? 0 : picture2_->height();

@@ -51,6 +51,8 @@ public:
     QAction* toolbarAction(const QString& key) const;
     QScrollBar* scrollBar() const { return scroll_; }
     QLabel* picture() const { return picture2_; }
+    // The status line under the preview: the verdict of the results summary.
+    QLabel* statusLine() const { return status_; }
 
     void reject() override;  // Escape: "Powrot"
 
@@ -78,4 +80,5 @@ private:
     QWidget* picture1_ = nullptr;
     QLabel* picture2_ = nullptr;
     QScrollBar* scroll_ = nullptr;
+    QLabel* status_ = nullptr;
 };

@@ -14,9 +14,11 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "checks/ResultsSummary.h"
 #include "input/SettingsFiles.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TextFile.h"
+#include "report/ReportSummary.h"
 #include "testing/RecordingUserInterface.h"
 #include "testing/ReportExample.h"
 
@@ -133,13 +135,18 @@ TEST_F(ResultsWindowTest, PreviewOfTheComposedReportFromTheRealEngine) {
     QString caption = QString::fromStdString(example_.texts.titleTexts[TitleText::ChecksResults]);
     caption.chop(1);
     EXPECT_EQ(window.windowTitle(), caption);
+    // The status line says the verdict of the summary that closes the report.
+    const ResultsSummary summary = SummarizeResults(ctx.input, ctx.section, ctx.results, &ctx.supports);
+    EXPECT_EQ(window.statusLine()->text().toStdString(), report::VerdictLine(summary, example_.texts));
+    EXPECT_FALSE(window.statusLine()->text().isEmpty());
+    EXPECT_EQ(window.statusLine()->geometry().bottom(), 522 - 1);
     EXPECT_EQ(JobLines(), (std::vector<std::string>{"3, 0.9, 0.4, 0.5,5", (folder_ / "KmE.wyd").string()}));
 
     // One tall picture of the whole multi-page report, drawn, and scrolled by the bar.
     ASSERT_FALSE(window.preview().isNull());
     EXPECT_TRUE(HasInk(window.preview()));
     EXPECT_LE(window.preview().width(), window.findChild<QWidget*>("Picture1")->width());
-    const int visible = 522 - window.findChild<QWidget*>("tlbWyniki")->height();
+    const int visible = 522 - window.findChild<QWidget*>("tlbWyniki")->height() - window.statusLine()->height();
     EXPECT_GT(window.preview().height(), 3 * visible);
     EXPECT_TRUE(window.scrollBar()->isEnabled());
     EXPECT_EQ(window.scrollBar()->maximum(), window.preview().height() - visible + 36);

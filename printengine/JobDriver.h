@@ -14,6 +14,9 @@ struct JobEnvironment {
     std::optional<std::string> argument;  // the job file path from the command line (UTF-8); relative to workingFolder
     std::filesystem::path tempFolder;     // where the preview's private scratch file is made
     std::optional<std::filesystem::path> pdfFile;  // render the printer path into this PDF instead
+    std::string pdfTitle;                          // the PDF's title, author and subject (UTF-8)
+    std::string pdfAuthor;
+    std::string pdfSubject;
 };
 
 struct JobOutcome {

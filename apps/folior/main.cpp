@@ -1,8 +1,9 @@
 // Folior: the windowless print engine. Renders the page descriptions named by
 // a job file onto the printer, metafile files, the preview store, or a PDF.
 //
-//   Folior [JOBFILE] [--pdf FILE]
+//   Folior [JOBFILE] [--pdf FILE [--title T] [--author A] [--subject S]]
 //
+// The texts after --pdf are the PDF's document properties (UTF-8).
 // Without JOBFILE the job file is W_KK.TXT in the working folder. The outcome
 // is written to W_X.TXT; the exit code is always 0.
 
@@ -44,6 +45,12 @@ int main(int argc, char* argv[]) {
         if (arg == "--pdf" && i + 1 < argc) {
             env.pdfFile = std::filesystem::path(argv[++i]);
             if (env.pdfFile->is_relative()) env.pdfFile = startFolder / *env.pdfFile;
+        } else if (arg == "--title" && i + 1 < argc) {
+            env.pdfTitle = argv[++i];
+        } else if (arg == "--author" && i + 1 < argc) {
+            env.pdfAuthor = argv[++i];
+        } else if (arg == "--subject" && i + 1 < argc) {
+            env.pdfSubject = argv[++i];
         } else if (!env.argument) {
             env.argument = std::string(arg);
         }

@@ -61,7 +61,7 @@ void ResultsWindow::savePdfAs(const QString& file) {
     }
     const Step composed = compose();
     if (!composed.ok()) return TellStop(ctx_.ui, composed);
-    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode, pdf));
+    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode, pdf, report::ReportDocumentInfo(ctx_.input)));
 }
 
 // New headers and page number, then a new preview of the report composed

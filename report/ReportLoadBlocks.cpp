@@ -98,10 +98,11 @@ void Composer::writeLoadCase(int u) {
     y_ += 4.5f;
     if (n >= 0) return;
 
+    // k_yz,d enters the interaction of every shape whose free flange is
+    // compressed; its value stands here for every shape.
     WriteRunAt(body_, 54, y_, TextRun().t("k").sub("yy").t(" = " + FormatDot(c.Kyy, "#0.000")), fonts::kLoadFactor);
-    if (in.shapeCode == ShapeCode::LippedZ)
-        WriteRunAt(body_, 110, y_, TextRun().t("k").sub("yz,d").t(" = " + FormatDot(c.KFlange, "#0.000")),
-                   fonts::kLoadFactor);
+    WriteRunAt(body_, 110, y_, TextRun().t("k").sub("yz,d").t(" = " + FormatDot(c.KFlange, "#0.000")),
+               fonts::kLoadFactor);
     y_ += 4.5f;
     BarredLambda(body_, 6, y_, TextRun().sub("y").t(" = " + FormatDot(c.LambdaBarX, " ##0.000")));
     body_.textAt(30, y_, fonts::kGreekLarge, "F");

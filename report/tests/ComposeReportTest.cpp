@@ -604,3 +604,35 @@ TEST(compose_report, no_page_of_the_report_ends_on_a_heading) {
         }
     }
 }
+
+// Every label names the value printed with it: the free-flange factor of the
+// interaction is k_yz,d (KFlange) for every shape and its value stands in the
+// load block under compression; the lipped Z's free-flange stress divides by
+// W_fz2; the support combination takes the magnitude of the support moment.
+TEST(compose_report, labels_match_their_values) {
+    // The texts of a report as one string, each text followed by "~".
+    auto joined = [](const ReportExample& e) {
+        std::string all;
+        for (const auto& t : Texts(e.body())) all += t.text + "~";
+        return all;
+    };
+    const ReportExample channel = MakeReportExample();
+    ASSERT_LT(channel.input.axialForce[3], 0);
+    const std::string c = joined(channel);
+    EXPECT_NE(c.find("~k~yz,d~ ~ = " + FormatDot(channel.results.Check[3].KFlange, "#0.000") + "~"), std::string::npos);
+    EXPECT_NE(c.find("~k~yz,d~ ~ |M~fz,Ed~"), std::string::npos) << "the interaction's free-flange term";
+    EXPECT_EQ(c.find("~zz~"), std::string::npos);
+    EXPECT_NE(c.find("~|M~y,Ed~ ~|~"), std::string::npos) << "the support combination";
+    EXPECT_EQ(c.find("~M~y,Ed~ ~~"), std::string::npos);
+    // k_R |M_fz| / W of the free flange's stress (10.3b).
+    const std::string channelTerm = "~ |M~fz~ ~|~W~fz~ ~";
+    const std::string zedTerm = "~ |M~fz~ ~|~W~fz2~ ~";
+    EXPECT_NE(c.find(channelTerm), std::string::npos) << "a channel's free flange";
+    EXPECT_EQ(c.find(zedTerm), std::string::npos);
+
+    ReportExample zed = MakeReportExample();
+    zed.input.shapeCode = zed.section.shapeCode = ShapeCode::LippedZ;
+    const std::string z = joined(zed);
+    EXPECT_EQ(z.find(channelTerm), std::string::npos);
+    EXPECT_NE(z.find(zedTerm), std::string::npos) << "the lipped Z's free flange";
+}

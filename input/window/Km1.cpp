@@ -17,9 +17,11 @@
 #include <QVBoxLayout>
 
 #include "input/AcceptChecks.h"
+#include "input/HeaderFit.h"
 #include "input/Steel.h"
 #include "input/SteelTable.h"
 #include "input/UserInterface.h"
+#include "input/window/HeaderCounter.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/MainWindowPictures.h"
 #include "input/window/SheetCatalogueDialog.h"
@@ -188,7 +190,10 @@ QWidget* Km1::buildGeneralTab() {
         auto* header = new QLineEdit(tab);
         header->setObjectName(Indexed("txtNaz_proj", i));
         boxes_[header->objectName()] = header;
-        grid->addWidget(header, 5 + i, 1, 1, 2);
+        auto* headerRow = new QHBoxLayout;
+        headerRow->addWidget(header);
+        headerRow->addWidget(AddHeaderCounter(header, i + 1));
+        grid->addLayout(headerRow, 5 + i, 1, 1, 2);
     }
 
     auto* language = new QGroupBox("Język wyników", tab);
@@ -668,6 +673,7 @@ void Km1::computeCommand() {
     session_.design.header1 = t.txtNaz_proj[0];
     session_.design.header2 = t.txtNaz_proj[1];
     headersTaken_ = t.txtNaz_proj;
+    headerfit::TellHeadersThatDoNotFit(session_.design.header1, session_.design.header2, ui_);
     const ComputeAnswer answer = commands_.compute(this, t, session_.design, ui_);
     showTexts(t);
     // The computation began with a refresh: Compute waits for the next Accept.

@@ -636,3 +636,17 @@ TEST(compose_report, labels_match_their_values) {
     EXPECT_EQ(z.find(channelTerm), std::string::npos);
     EXPECT_NE(z.find(zedTerm), std::string::npos) << "the lipped Z's free flange";
 }
+
+// A header longer than its cell is printed narrower, or cut, so that it never
+// runs over the divider into the date or wraps over the logo.
+TEST(compose_report, long_headers_stay_in_their_cells) {
+    ReportExample e = MakeReportExample();
+    e.input.header1 = std::string(50, 'a');
+    e.input.header2 = std::string(200, 'b');
+    const Lines frame = BuildReport(e.sources()).continuationTemplate;
+    const auto at = std::find(frame.begin(), frame.end(), e.input.header1);
+    ASSERT_NE(at, frame.end());
+    EXPECT_EQ(*(at - 1), "3,26.,5.4,1,2.3,4.5,1.,0.,0,0,0,700,5");
+    EXPECT_EQ(*(at + 1), "3,26.,10.,1,1.19,3.8,");
+    EXPECT_EQ(*(at + 2), std::string(95, 'b') + "…");  // 96 units of 1.19 mm within 115 mm
+}

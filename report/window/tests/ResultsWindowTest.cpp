@@ -18,6 +18,7 @@
 #include "input/SettingsFiles.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TextFile.h"
+#include "report/ReportDocumentInfo.h"
 #include "report/ReportSummary.h"
 #include "testing/RecordingUserInterface.h"
 #include "testing/ReportExample.h"
@@ -105,6 +106,17 @@ fs::path WriteRecordingEngine(const fs::path& folder) {
 }
 
 std::vector<std::string> Lines(const fs::path& file) { return ReadCp1250Lines(file).lines; }
+
+// The lines of a file as its bytes stand (the engine's arguments are UTF-8).
+std::vector<std::string> RawLines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 bool HasInk(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -271,7 +283,9 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
          [&](ResultsWindow& w) { w.savePdfAs(QString::fromStdString(pdf)); },
          1,
          "-1, 0.9, 0.4, 0.5,",
-         {"--pdf", pdf},
+         // The PDF's properties: the headers, the program, the section.
+         {"--pdf", pdf, "--title", "Hala magazynowa – Płatew dachowa P1", "--author", "Ordu", "--subject",
+          report::SectionDesignation(example_.input)},
          {}},
         {"Drukuj without a default printer",
          [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); },
@@ -298,7 +312,7 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
         EXPECT_TRUE(fs::exists(folder_ / "seen-reports")) << "report not composed before the engine started";
         std::vector<std::string> arguments{(folder_ / "W_KK.txt").string()};
         arguments.insert(arguments.end(), c.extraArguments.begin(), c.extraArguments.end());
-        EXPECT_EQ(Lines(folder_ / "seen-arguments.txt"), arguments);
+        EXPECT_EQ(RawLines(folder_ / "seen-arguments.txt"), arguments);
     }
 }
 

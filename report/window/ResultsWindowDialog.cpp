@@ -112,6 +112,8 @@ ResultsWindow::ResultsWindow(ResultsContext& ctx, QWidget* parent) : QDialog(par
     status_->setContentsMargins(6, 2, 6, 2);
     status_->setFrameShape(QFrame::StyledPanel);
     const ResultsSummary summary = SummarizeResults(ctx_.input, ctx_.section, ctx_.results, &ctx_.supports);
+    // A verdict naming many failing checks takes a second line.
+    status_->setWordWrap(true);
     status_->setText(QString::fromStdString(report::VerdictLine(summary, ctx_.texts)));
     if (!summary.satisfied()) {
         QFont bold = status_->font();
@@ -230,7 +232,7 @@ void ResultsWindow::setPicture(const QImage& image, const QString& missingText) 
 void ResultsWindow::layOut() {
     const int top = toolbar_->height();
     const int barWidth = scroll_->sizeHint().width();
-    const int statusHeight = status_->sizeHint().height();
+    const int statusHeight = status_->heightForWidth(kWindowWidth);
     status_->setGeometry(0, kWindowHeight - statusHeight, kWindowWidth, statusHeight);
     const int height = kWindowHeight - top - statusHeight;
     picture1_->setGeometry(0, top, kWindowWidth - barWidth, height);

@@ -6,6 +6,7 @@
 
 #include "checks/ComputeCommand.h"
 #include "checks/Ratios.h"
+#include "checks/ResultsSummary.h"
 #include "input/DesignInput.h"
 #include "section/SectionStep.h"
 
@@ -244,6 +245,27 @@ void WriteChecks(JsonWriter& w, const ResultsJsonInput& in) {
 
 JudgedRatio Judged(Real r) { return {r, RatioMark(r)}; }
 
+// The governing ratio and the verdict; both null for a run without ratios.
+void WriteVerdict(JsonWriter& w, const ResultsJsonInput& in) {
+    std::optional<ResultsSummary> summary;
+    if (in.input && in.model) summary = SummarizeResults(*in.input, *in.model, *in.results, in.supports);
+    w.key("governing");
+    if (summary && summary->governing) {
+        const GoverningRatio& g = *summary->governing;
+        w.open('{');
+        w.integer("u", g.check);
+        w.integer("ratio", g.ratio);
+        w.number("value", g.value);
+        w.string("mark", g.mark);
+        w.close('}');
+    } else {
+        w.raw("null");
+    }
+    w.key("verdict");
+    if (summary && summary->governing) w.raw(summary->satisfied() ? "\"pass\"" : "\"fail\"");
+    else w.raw("null");
+}
+
 }  // namespace
 
 PrintedRatios PrintedRatiosOf(const DesignInput& input, const SectionModel& model, const DesignResults& results,
@@ -326,6 +348,7 @@ std::string ResultsJson(const ResultsJsonInput& in) {
     if (in.results) {
         WriteRun(w, *in.results);
         WriteChecks(w, in);
+        WriteVerdict(w, in);
     }
     w.key("stop");
     if (in.stop) {

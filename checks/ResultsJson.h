@@ -28,12 +28,18 @@ struct CheckSections;
 //   "checks": [ { "u", every CheckResult field, "scheme": {...},
 //                 "support": {...}, "ratios": [ six entries ],
 //                 "distortional": { "compression": [...], "bending": [...] } } ],
+//   "governing": { "u", "ratio", "value", "mark" } or null,
+//   "verdict": "pass" | "fail" or null,
 //   "stop": { "text", "caption" } or null
 // }
 // The six ratios, in their order (restrained flange, free flange,
 // lateral-torsional buckling, interaction, compressed free flange, support
 // combination), are { "value": r, "mark": " < 1" } or null where the report
-// prints none (see PrintedRatiosOf).
+// prints none (see PrintedRatiosOf). "governing" is the ratio of the
+// results summary (checks/ResultsSummary.h) that comes nearest its limit:
+// the check u it belongs to (the support's for the combination), its number
+// 1..6, value and mark; "verdict" is "pass" when no printed ratio is above
+// its limit. Both are null when no ratios are printed (a stopped run).
 // "distortional" holds, per iteration, the stiffeners of its last pass:
 // { "stiffener": j, "group": plate element stiffened (1 upper flange, 2 web,
 // 3 lower flange), "As" [mm²], "Is" [mm⁴], "K" [N/mm²], "sigmaS", "sigmaCr"

@@ -80,7 +80,7 @@ void AddFlangeBearing(Picture& p, const Flanges& f) {
     AddHatchedStrip(p, 20, kRafterFlange, 180, 7);
 }
 
-void AddLoadName(Picture& p, Point at, const char* subscript, Colour colour) {
+void AddLoadName(Picture& p, Point at, std::string_view subscript, Colour colour) {
     Text name;
     name.text = "q";
     name.subscript = subscript;
@@ -127,7 +127,7 @@ LoadPictureCase LoadPictureCaseOf(int number) {
     }
 }
 
-Picture LoadCasePicture(const LoadPictureCase& c) {
+Picture LoadCasePicture(const LoadPictureCase& c, std::string_view gravitySubscript) {
     Picture p;
     p.frame = kLoadPictureFrame;
     const SketchShape shape = ShapeOf(c.section);
@@ -142,7 +142,7 @@ Picture LoadCasePicture(const LoadPictureCase& c) {
     // far half where its eccentricity puts it.
     const double gravityX = f.upperLeft + 12;
     AddArrow(p, {gravityX, 14}, {gravityX, kTop - 14}, Pen{kBlack, 2}, 10);
-    AddLoadName(p, {gravityX - 30, 32}, "gr", kBlack);
+    AddLoadName(p, {gravityX - 30, 32}, gravitySubscript, kBlack);
     if (c.suction == Suction::None) return p;
     const double x = f.upperRight - 10;
     const Point roof{x, kTop - 14}, above{x, 14};

@@ -4,6 +4,8 @@
 #include "platform/Picture.h"
 #include "platform/Real.h"
 
+#include <string_view>
+
 // The load pictures of the report ("OrduSily<u>.bmp"): the section under its
 // sheeting, resting on a rafter through a cleat on its web or through its
 // lower flange, with the gravity load q_gr and, where the case has it, the
@@ -37,4 +39,6 @@ int LoadPictureNumber(ShapeCode shapeCode, Real suction, int supportType);
 // What picture `number` shows; numbers out of range show picture 1.
 LoadPictureCase LoadPictureCaseOf(int number);
 
-Picture LoadCasePicture(const LoadPictureCase& c);
+// The gravity load is named q with `gravitySubscript`, the report text's own
+// subscript of the language ("gr" in Polish, "g" in English).
+Picture LoadCasePicture(const LoadPictureCase& c, std::string_view gravitySubscript = "gr");

@@ -25,6 +25,9 @@ FileCheck ReadLanguageFile(const fs::path& file, ReportTextTables& texts) {
     const int offset = texts.titleTexts.size();
     for (int i = 1; i <= texts.reportTexts.size(); ++i)
         texts.reportTexts[i] = read.lines[static_cast<std::size_t>(offset + i - 1)];
+    texts.addedTexts = ReportTextTables::DefaultAddedTexts();
+    for (int i = 1; i <= texts.addedTexts.size() && ReportTextTables::kFileLines + i <= count; ++i)
+        texts.addedTexts[i] = read.lines[static_cast<std::size_t>(ReportTextTables::kFileLines + i - 1)];
     return {true, {}};
 }
 
@@ -33,6 +36,12 @@ void Tell(UserInterface& ui, const std::string& text) {
 }
 
 }  // namespace
+
+OneBased<std::string, ReportTextTables::kAddedLines> ReportTextTables::DefaultAddedTexts() {
+    return {{"Podsumowanie wyników", "skoryg", "Tabl.", "str. 1", "Przypadek", "Położenie", "interakcja",
+             "pas swobodny", "maks.", "przęsło", "podpora ", "Warunki nośności i stateczności są spełnione",
+             "NIE SPEŁNIONE: "}};
+}
 
 int EffectiveReportLanguage(int reportLanguage) {
     switch (reportLanguage) {

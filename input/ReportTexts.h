@@ -9,16 +9,22 @@
 // The report's fixed texts in the chosen language, read from a language file
 // in the working folder: "Kmpl.txt" (Polish, code 0), "Kmgb.txt" (English, 2),
 // "Kmfr.txt" (French, 3), "Kmge.txt" (German, 4). The file is code page 1250;
-// its lines 1..7 are the TitleTexts, lines 8..93 the ReportTexts, each line
-// taken whole (blanks and commas included); further lines are ignored.
+// its lines 1..7 are the TitleTexts, lines 8..93 the ReportTexts, lines 94..106
+// the AddedTexts, each line taken whole (blanks and commas included); further
+// lines are ignored.
 struct ReportTextTables {
     static constexpr int kTitleLines = 7;
     static constexpr int kReportLines = 86;
     static constexpr int kFileLines = kTitleLines + kReportLines;
     static constexpr int kNoLanguage = -1;
+    // Lines after the 93 that every language file holds (AddedText): a file
+    // without them (one kept from an older version) leaves the Polish words
+    // that the report printed before they were added.
+    static constexpr int kAddedLines = 13;
 
-    OneBased<std::string, kTitleLines> titleTexts;    // TitleTexts, headings of the report's blocks
-    OneBased<std::string, kReportLines> reportTexts;  // ReportTexts, labels and phrases
+    OneBased<std::string, kTitleLines> titleTexts;                        // TitleTexts, headings of the report's blocks
+    OneBased<std::string, kReportLines> reportTexts;                      // ReportTexts, labels and phrases
+    OneBased<std::string, kAddedLines> addedTexts = DefaultAddedTexts();  // AddedText, lines 94 on
     // The language whose file filled the tables; kNoLanguage before the first
     // successful load.
     int loadedLanguage = kNoLanguage;
@@ -27,6 +33,9 @@ struct ReportTextTables {
     std::string reportLine(int line) const {
         return line >= 1 && line <= kReportLines ? reportTexts[line] : std::string();
     }
+
+    // The Polish words of the added lines.
+    static OneBased<std::string, kAddedLines> DefaultAddedTexts();
 };
 
 // The lines of TitleTexts, named after what they say (the English file's
@@ -103,6 +112,25 @@ inline constexpr int GravitySubscript = 84;               // "g", the subscript 
 inline constexpr int BearingWidth = 85;                   // "bearing width  s"
 inline constexpr int BearingEndDistance = 86;             // "Distance of the bearing from the purlin end:  c = "
 }  // namespace ReportText
+
+// The lines after the 93 of the original tables (line 94 of the file is 1).
+// Words the report once wrote as Polish literals in every language, and the
+// results summary.
+namespace AddedText {
+inline constexpr int SummaryTitle = 1;          // "Summary of results"
+inline constexpr int CorrectedSubscript = 2;    // "corr", the subscript of the corrected moments
+inline constexpr int TableReference = 3;        // "Table ", followed by the table's number ("10.1")
+inline constexpr int PageNumber = 4;            // "page 1", the page number text of the header
+inline constexpr int SummaryLoadCase = 5;       // "Load case", column of the summary
+inline constexpr int SummaryPosition = 6;       // "Position", column of the summary
+inline constexpr int SummaryInteraction = 7;    // "interaction", column of the summary
+inline constexpr int SummaryFreeFlange = 8;     // "free flange", column of the summary
+inline constexpr int SummaryLargest = 9;        // "largest", column of the summary
+inline constexpr int PositionSpan = 10;         // "span"
+inline constexpr int PositionSupport = 11;      // "support " (the support's symbol follows, "B 1")
+inline constexpr int VerdictSatisfied = 12;     // "All resistance and stability checks are satisfied"
+inline constexpr int VerdictNotSatisfied = 13;  // "NOT SATISFIED: " (the failing checks follow)
+}  // namespace AddedText
 
 // The language whose file serves `reportLanguage`: 2, 3, 4 as they are; the
 // reserved code 1 and any unknown code read the Polish texts (0).

@@ -212,6 +212,11 @@ struct OutputRequest {
     int duplexMode = -1;       // printer: -1 leaves the driver's setting
     std::string outputName;    // metafile files: the first page's path; PDF: the file's path
     std::string documentName;  // printer: the name shown in the spooler ("KmE.wyd")
+    // PDF: the document's title, author and subject; an empty title leaves
+    // the document name.
+    std::string pdfTitle;
+    std::string pdfAuthor;
+    std::string pdfSubject;
 };
 
 // Folior's windowless host: makes devices and owns the few dialogs and the

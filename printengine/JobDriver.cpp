@@ -124,6 +124,9 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
         request.kind = OutputKind::Pdf;
         request.noDialog = true;
         request.outputName = env.pdfFile->string();
+        request.pdfTitle = env.pdfTitle;
+        request.pdfAuthor = env.pdfAuthor;
+        request.pdfSubject = env.pdfSubject;
     } else if (mode == 3) {
         request.kind = OutputKind::Clipboard;
         request.outputName = " ";

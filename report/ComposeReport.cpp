@@ -14,6 +14,7 @@ namespace report {
 
 const std::string& Composer::title(int line) const { return s_.texts.titleTexts[line]; }
 const std::string& Composer::text(int line) const { return s_.texts.reportTexts[line]; }
+const std::string& Composer::added(int line) const { return s_.texts.addedTexts[line]; }
 
 std::string Composer::programFile(std::string_view name) const {
     std::string folder = s_.programFolder.generic_string();
@@ -53,6 +54,7 @@ ComposedReport Composer::run() {
     writeLoads();
     writeResultsTitle();
     writeChecks();
+    writeResultsSummary();
 
     out.pageDescription = body_.lines();
     out.finalReportY = y_;

@@ -68,7 +68,8 @@ HandoffStatus StatusOfResultCode(PrintMode mode, int code) {
     return HandoffStatus::Failed;
 }
 
-HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const std::optional<fs::path>& pdfFile) {
+HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const std::optional<fs::path>& pdfFile,
+                              const PdfDocumentInfo& pdfInfo) {
     const bool metafiles = mode == PrintMode::SaveMetafiles;
     const bool pdf = pdfFile.has_value() && !metafiles;
     const std::string failed = FailedActionText(mode, pdf) + ": ";
@@ -81,7 +82,16 @@ HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const s
     ProcessStart start;
     start.program = engine.program;
     start.arguments = {(engine.programFolder / kJobFileName).string()};
-    if (pdfFile) start.arguments.insert(start.arguments.end(), {metafiles ? "--emf" : "--pdf", pdfFile->string()});
+    if (pdfFile && metafiles) start.arguments.insert(start.arguments.end(), {"--emf", pdfFile->string()});
+    if (pdf) {
+        start.arguments.insert(start.arguments.end(), {"--pdf", pdfFile->string()});
+        // Each text is one argument of its own after its option: no shell
+        // reads them, and a header that looks like an option stays a value.
+        for (const auto& [option, value] :
+             {std::pair{"--title", &pdfInfo.title}, std::pair{"--author", &pdfInfo.author},
+              std::pair{"--subject", &pdfInfo.subject}})
+            if (!value->empty()) start.arguments.insert(start.arguments.end(), {option, *value});
+    }
     start.workingFolder = engine.programFolder;
     if (!IsFile(engine.program))
         return Fail(ErrorMessage(failed + "nie znaleziono programu drukującego " + engine.program.string() + "."));
@@ -107,10 +117,10 @@ HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const s
 }
 
 HandoffOutcome RunPrintJob(const PrintEngine& engine, PrintMode mode, int firstPage, bool withTemplate,
-                           const std::optional<fs::path>& pdfFile) {
+                           const std::optional<fs::path>& pdfFile, const PdfDocumentInfo& pdfInfo) {
     const PrintJobWrite job = WritePrintJob(engine.programFolder, mode, firstPage, withTemplate);
     if (!job.ok) return Fail(ErrorMessage(FailedActionText(mode, pdfFile.has_value()) + ": " + job.error));
-    return RunPrintEngine(engine, mode, pdfFile);
+    return RunPrintEngine(engine, mode, pdfFile, pdfInfo);
 }
 
 Outcome<std::vector<std::uint8_t>> RunPreview(const PrintEngine& engine, int firstPage, bool withTemplate,

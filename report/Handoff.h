@@ -9,6 +9,7 @@
 #include "input/Outcome.h"
 #include "pageformat/PrintResultFile.h"
 #include "report/PrintJob.h"
+#include "report/ReportDocumentInfo.h"
 
 class ClipboardStore;
 
@@ -70,13 +71,16 @@ HandoffStatus StatusOfResultCode(PrintMode mode, int code);
 // for it and reads "W_X.TXT" (an old one is removed before the start). Any
 // failure (engine missing or not startable, abnormal end, no result file, a
 // failing result code) ends in a stop.
+// `pdfInfo` goes with `pdfFile` into the PDF's document properties.
 HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode,
-                              const std::optional<std::filesystem::path>& pdfFile = std::nullopt);
+                              const std::optional<std::filesystem::path>& pdfFile = std::nullopt,
+                              const PdfDocumentInfo& pdfInfo = {});
 
 // Writes the job file, then runs the engine as above. A job file that cannot
 // be written is a stop and the engine is not started.
 HandoffOutcome RunPrintJob(const PrintEngine& engine, PrintMode mode, int firstPage, bool withTemplate,
-                           const std::optional<std::filesystem::path>& pdfFile = std::nullopt);
+                           const std::optional<std::filesystem::path>& pdfFile = std::nullopt,
+                           const PdfDocumentInfo& pdfInfo = {});
 
 // The preview: job file (mode 3), the store cleared, the engine run, the
 // metafile bytes read from the store. A stop when the engine failed or left

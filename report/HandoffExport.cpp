@@ -37,7 +37,8 @@ Step ExportReport(const ReportSources& sources, const ReportExportRequest& reque
         if (ec)
             return Stop{{FailedActionText(PrintMode::PrintDefault, true) + ": " + ec.message(), MessageIcon::Error,
                          kHandoffCaption}};
-        const auto run = RunPrintJob(engine, PrintMode::PrintDefault, firstPage, true, pdf);
+        const auto run =
+            RunPrintJob(engine, PrintMode::PrintDefault, firstPage, true, pdf, ReportDocumentInfo(sources.input));
         if (!run.ok()) return Failure(run, PrintMode::PrintDefault, true);
         if (!fs::is_regular_file(pdf, ec))
             return Stop{{FailedActionText(PrintMode::PrintDefault, true) + ": program Folior nie utworzył pliku " +

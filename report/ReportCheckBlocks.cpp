@@ -171,8 +171,11 @@ Composer::StressFormula Composer::stressFormula(int u, bool restrainedFlange) co
             const bool span = c.Position == "s";
             const Real kr = span ? c.KRSpan : c.KRSupport;
             const Real moment = kr != 0 ? FreeFlangeDesignMoment(c, section.shapeCode) / kr : 0;
+            // The modulus is W_fz2 for the lipped Z, W_fz otherwise
+            // (FreeFlangeDesignModulus); the label says which.
+            const char* modulus = section.shapeCode == ShapeCode::LippedZ ? "fz2" : "fz";
             symbols.terms.push_back({" + ", TextRun().t("k").sub(span ? "R,m" : "R,e").t(" |M").sub("fz").t("|"),
-                                     TextRun().t("W").sub("fz")});
+                                     TextRun().t("W").sub(modulus)});
             numbers.terms.push_back(
                 {" + ", Product({Num(std::fabs(kr), "#0.000"), Scaled(std::fabs(moment), 1, "6", "##0.0000")}),
                  Scaled(FreeFlangeDesignModulus(section), 1e3f, "3")});
@@ -246,7 +249,9 @@ void Composer::writeSupportCombination(int u) {
     y_ += 6;
     const Real moment = ratios.momentRatio;
     FormulaLine m;
-    m.terms.push_back({"", TextRun().t("M").sub("y,Ed"), TextRun().t("M").sub("c,Rd")});
+    // The support moment is negative under gravity; the check takes its
+    // magnitude, and the formula says so.
+    m.terms.push_back({"", TextRun().t("|M").sub("y,Ed").t("|"), TextRun().t("M").sub("c,Rd")});
     m.terms.push_back({" = ", Num(std::fabs(sup.SupportMoment), "###0.00"), Num(resistance, "###0.00")});
     m.tail = T(" = " + Ratio(moment, "#0.00") + RatioMark(moment));
     const Real x = WriteFormula(body_, kFormulaX, y_, m, kFormulaFont);
@@ -261,7 +266,7 @@ void Composer::writeSupportCombination(int u) {
     y_ += 10;
     const Real sum = ratios.sum;
     FormulaLine total;
-    total.terms.push_back({"", TextRun().t("M").sub("y,Ed"), TextRun().t("M").sub("c,Rd")});
+    total.terms.push_back({"", TextRun().t("|M").sub("y,Ed").t("|"), TextRun().t("M").sub("c,Rd")});
     total.terms.push_back({" + ", TextRun().t("F").sub("Ed"), TextRun().t("R").sub("w,Rd")});
     total.tail = T(" = " + Ratio(moment, "#0.00") + " + " + Ratio(force, "#0.00") + " = " + Ratio(sum, "#0.00") +
                    RatioMarkAgainst(sum, kSupportCombinationLimit));
@@ -276,7 +281,6 @@ void Composer::writeInteractionCheck(int u) {
     const Real fyb = s_.input.fyb;
     const Real w = MemberBucklingModulus(c);
     const char* wIndex = c.MxCorr > 0 ? "eff,y,d" : "eff,y,g";
-    const char* flangeFactor = s_.input.shapeCode == ShapeCode::LippedZ ? "yz,d" : "zz";
 
     y_ += 5.5f;
     body_.keepTogetherAt(kFormulaBlock, y_);
@@ -294,7 +298,7 @@ void Composer::writeInteractionCheck(int u) {
     numbers.terms.push_back({" + ", Product({Num(c.Kyy, "0.000"), Scaled(std::fabs(c.MxCorr), 1e6f, "6")}),
                              Product({Num(c.ChiLT, "0.000"), Scaled(w, 1e3f, "3"), Num(fyb, "##0.0")})});
     if (c.MxCorr > 0) {
-        symbols.terms.push_back({" + ", TextRun().t("k").sub(flangeFactor).t(" |M").sub("fz,Ed").t("|"),
+        symbols.terms.push_back({" + ", TextRun().t("k").sub("yz,d").t(" |M").sub("fz,Ed").t("|"),
                                  Product({TextRun().t("W").sub("fz2"), Fyb()})});
         numbers.terms.push_back(
             {" + ",

@@ -13,7 +13,8 @@
 // The composer's working state and its blocks, one file per group of blocks:
 // the page frame (ReportFrame.cpp), the input blocks 1-6
 // (ReportInputBlocks.cpp), the loads and stability data (ReportLoadBlocks.cpp)
-// and the checks (ReportCheckBlocks.cpp).
+// the checks (ReportCheckBlocks.cpp) and the summary of the results
+// (ReportSummaryBlock.cpp).
 namespace report {
 
 class Composer {
@@ -56,10 +57,13 @@ private:
     void writeSupportCombination(int u);
     void writeInteractionCheck(int u);
     void writeFreeFlangeBuckling(int u);
+    // The summary after the checks (ReportSummaryBlock.cpp).
+    void writeResultsSummary();
 
     // A text of the language tables.
     const std::string& title(int line) const;
     const std::string& text(int line) const;
+    const std::string& added(int line) const;
     // The program folder joined with a file name ("/" on this system); a
     // picture path the engine cannot use is remembered to be told.
     std::string programFile(std::string_view name) const;

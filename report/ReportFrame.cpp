@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "input/DesignInput.h"
+#include "input/HeaderFit.h"
 #include "input/NumberText.h"
 #include "input/ReportTexts.h"
 #include "platform/TextFile.h"
@@ -60,7 +61,7 @@ void Composer::writePageFrame(ReportSheet& f) {
     f.raw(TwoDigits(c.day) + "/" + TwoDigits(c.month) + "/" + TwoDigits(c.year) + "  " + TwoDigits(c.hour) + ":" +
           TwoDigits(c.minute));
     f.raw("13,145.,13.0,1,1.6,3.5,1.,0.,0,0,0,400,5");
-    f.raw("str. 1");
+    f.raw(added(AddedText::PageNumber));
     f.raw("3,144.5,19.0,1,1.35,2.8,1.,0.,0,0,0,400,5");
     f.raw(s_.version);
     if (const auto logo = ReadLogo(s_.programFolder)) {
@@ -71,10 +72,18 @@ void Composer::writePageFrame(ReportSheet& f) {
     for (const char* line :
          {"14,0.,15.,0", "14,0.,$-1.,1", "14,177.,$-1,1", "14,177.,15.,1", "14,0.,$-9.,0", "14,177.,$-9.,1,1"})
         f.raw(line);
-    f.raw("3,26.,5.4,1,2.5,4.5,1.,0.,0,0,0,700,5");
-    f.raw(s_.input.header1);
-    f.raw("3,26.,10.,1,1.7,3.8,");
-    f.raw(s_.input.header2);
+    // A header never runs out of its cell: a long one is printed narrower,
+    // or cut (input/HeaderFit.h).
+    const headerfit::Printed header1 = headerfit::AsPrinted(1, s_.input.header1);
+    f.raw(header1.characterWidth == headerfit::kHeader1CharacterWidth
+              ? std::string("3,26.,5.4,1,2.5,4.5,1.,0.,0,0,0,700,5")
+              : "3,26.,5.4,1," + FormatDot(header1.characterWidth, "0.0#") + ",4.5,1.,0.,0,0,0,700,5");
+    f.raw(header1.text);
+    const headerfit::Printed header2 = headerfit::AsPrinted(2, s_.input.header2);
+    f.raw(header2.characterWidth == headerfit::kHeader2CharacterWidth
+              ? std::string("3,26.,10.,1,1.7,3.8,")
+              : "3,26.,10.,1," + FormatDot(header2.characterWidth, "0.0#") + ",3.8,");
+    f.raw(header2.text);
     f.raw("3,26.,18.5,1,1.45,3.,1.,0.,0,0,0,400,5");
     f.raw(kFrameLine);
     f.raw("3,5.,$-3.3,1,1.7,3.5,1.,0.,0,0,0,400,5");

@@ -98,10 +98,11 @@ void Composer::writeLoadCase(int u) {
     y_ += 4.5f;
     if (n >= 0) return;
 
+    // k_yz,d enters the interaction of every shape whose free flange is
+    // compressed; its value stands here for every shape.
     WriteRunAt(body_, 54, y_, TextRun().t("k").sub("yy").t(" = " + FormatDot(c.Kyy, "#0.000")), fonts::kLoadFactor);
-    if (in.shapeCode == ShapeCode::LippedZ)
-        WriteRunAt(body_, 110, y_, TextRun().t("k").sub("yz,d").t(" = " + FormatDot(c.KFlange, "#0.000")),
-                   fonts::kLoadFactor);
+    WriteRunAt(body_, 110, y_, TextRun().t("k").sub("yz,d").t(" = " + FormatDot(c.KFlange, "#0.000")),
+               fonts::kLoadFactor);
     y_ += 4.5f;
     BarredLambda(body_, 6, y_, TextRun().sub("y").t(" = " + FormatDot(c.LambdaBarX, " ##0.000")));
     body_.textAt(30, y_, fonts::kGreekLarge, "F");
@@ -141,15 +142,19 @@ void Composer::writeStabilityData(int u) {
         y_ += 4.4f;
     }
     body_.textAt(6, y_, kBody, text(ReportText::CorrectedMoments) + ":     M");
-    WriteRunOn(body_, TextRun().sub("y,skoryg").t(" = " + FormatDot(c.MxCorr / 1e6f, "### ##0.000") + " kNm"), kBody);
+    const std::string& corrected = added(AddedText::CorrectedSubscript);
+    WriteRunOn(body_, TextRun().sub("y," + corrected).t(" = " + FormatDot(c.MxCorr / 1e6f, "### ##0.000") + " kNm"),
+               kBody);
     WriteRunAt(body_, 87, y_,
-               TextRun().t("M").sub("z,skoryg").t(" = " + FormatDot(c.MyCorr / 1e6f, "### ##0.000") + " kNm"), kBody);
+               TextRun().t("M").sub("z," + corrected).t(" = " + FormatDot(c.MyCorr / 1e6f, "### ##0.000") + " kNm"),
+               kBody);
     y_ += 4.5f;
     body_.textAt(6, y_, fonts::kGreekKappa, "k");
     WriteRunOn(body_,
                TextRun()
                    .sub(span ? "R,m" : "R,e")
-                   .t(" = " + FormatDot(span ? c.KRSpan : c.KRSupport, "#0.000") + "  (Tabl.10.1)"),
+                   .t(" = " + FormatDot(span ? c.KRSpan : c.KRSupport, "#0.000") + "  (" +
+                      added(AddedText::TableReference) + "10.1)"),
                kBody);
     y_ += 4.5f;
 

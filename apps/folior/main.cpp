@@ -1,10 +1,11 @@
 // Folior: the windowless print engine. Renders the page descriptions named by
 // a job file onto the printer, metafile files, the preview store, or a PDF.
 //
-//   Folior [JOBFILE] [--pdf FILE] [--emf FILE]
+//   Folior [JOBFILE] [--pdf FILE [--title T] [--author A] [--subject S]] [--emf FILE]
 //
-// Without JOBFILE the job file is W_KK.TXT in the working folder. --emf names
-// the first page's file of a metafile export, so no save dialog is shown. The outcome
+// Without JOBFILE the job file is W_KK.TXT in the working folder. The texts
+// after --pdf are the PDF's document properties (UTF-8). --emf names the
+// first page's file of a metafile export, so no save dialog is shown. The outcome
 // is written to W_X.TXT; the exit code is always 0.
 
 #include <QApplication>
@@ -66,6 +67,12 @@ int main(int argc, char* argv[]) {
         } else if (arg == "--emf" && i + 1 < argc) {
             env.metafileFile = std::filesystem::path(argv[++i]);
             if (env.metafileFile->is_relative()) env.metafileFile = startFolder / *env.metafileFile;
+        } else if (arg == "--title" && i + 1 < argc) {
+            env.pdfTitle = argv[++i];
+        } else if (arg == "--author" && i + 1 < argc) {
+            env.pdfAuthor = argv[++i];
+        } else if (arg == "--subject" && i + 1 < argc) {
+            env.pdfSubject = argv[++i];
         } else if (!env.argument) {
             env.argument = std::string(arg);
         }

@@ -14,6 +14,7 @@
 #include "checks/ComputeCommand.h"
 #include "checks/GoverningCheck.h"
 #include "checks/ResultsJson.h"
+#include "checks/ResultsSummary.h"
 #include "input/AcceptChecks.h"
 #include "input/ComputeRequest.h"
 #include "input/DesignInput.h"
@@ -27,6 +28,7 @@
 #include "input/UserInterface.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemErrorText.h"
+#include "report/ReportSummary.h"
 #include "report/window/ReportPictures.h"
 #include "section/SectionStep.h"
 #include "section/window/SectionDrawing.h"
@@ -269,7 +271,8 @@ int RunCompute(BatchSession& s) {
         return kExitStopped;
     }
     if ((s.options.traceFiles || ReportAsked(s.options)) &&
-        !SaveReportPictures(s.design, s.folders.programFolder, s.folders.workingFolder, s.ui))
+        !SaveReportPictures(s.design, s.folders.programFolder, s.folders.workingFolder, s.ui,
+                            s.reportTexts.reportLine(ReportText::GravitySubscript)))
         s.pictureMissing = true;
     PrintLines(s.out, ComputeSummary(s.design, s.section, *s.compute));
     std::fprintf(s.out, "\nPodsumowanie obliczeń: %s\n", (s.folders.programFolder / kSummaryFileName).string().c_str());
@@ -297,13 +300,23 @@ int WriteOutputs(BatchSession& s) {
     return kExitSetupError;
 }
 
+// The verdict of the results summary, in the report's language, as the
+// run's last line.
+int PrintVerdict(BatchSession& s) {
+    const ResultsSummary summary = SummarizeResults(s.design, s.section, s.compute->results, &s.compute->supports);
+    const std::string verdict = report::VerdictLine(summary, s.reportTexts);
+    if (!verdict.empty()) std::fprintf(s.out, "\n%s\n", verdict.c_str());
+    std::fflush(s.out);
+    return kExitDone;
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out, BatchDesignOutcome* outcome) {
     BatchSession s{options, ui, out, {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(), false, {}};
     int code = kExitDone;
-    for (int (*step)(BatchSession&) :
-         {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection, RunCompute, WriteOutputs}) {
+    for (int (*step)(BatchSession&) : {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection,
+                                       RunCompute, WriteOutputs, PrintVerdict}) {
         code = step(s);
         if (code != kExitDone) break;
     }

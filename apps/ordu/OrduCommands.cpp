@@ -46,7 +46,8 @@ ComputeAnswer Compute(QWidget* parent, OrduChain& chain, const MainWindowSession
     const LoadEccentricities eccentricities = LoadEccentricitiesOf(chain.record->results);
     answer.eccentricities = eccentricities;
     // A picture that could not be written was told; the report still opens.
-    SaveReportPictures(design, session.programFolder, session.workingFolder, ui);
+    SaveReportPictures(design, session.programFolder, session.workingFolder, ui,
+                       session.reportTexts.reportLine(ReportText::GravitySubscript));
     ResultsContext context{design,
                            chain.section,
                            chain.record->results,

@@ -92,6 +92,9 @@ TEST(LoadPictures, EachPictureShowsItsSectionLoadsAndSupport) {
         EXPECT_GT(gravity->points[0].x, upperLeft);
         EXPECT_LT(gravity->points[0].x, upperRight);
         ASSERT_TRUE(p.label("q", "gr"));
+        // The English report names the gravity load q_g: its picture too.
+        EXPECT_TRUE(LoadCasePicture(c.shows, "g").label("q", "g"));
+        EXPECT_FALSE(LoadCasePicture(c.shows, "g").label("q", "gr"));
 
         const std::optional<Polygon> suction = ArrowHead(p, kSuctionColour);
         EXPECT_EQ(suction.has_value(), c.shows.suction != Suction::None);

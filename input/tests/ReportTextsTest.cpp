@@ -95,6 +95,13 @@ TEST(ReportTexts, shipped_files_give_every_used_line_a_text) {
         EXPECT_TRUE(ui.messages.empty());
         for (int line : usedTitles) EXPECT_FALSE(texts.titleTexts[line].empty()) << "title line " << line;
         for (int line : usedTexts) EXPECT_FALSE(texts.reportTexts[line].empty()) << "text line " << line;
+        // Every added line is the file's own, not the Polish stand-in.
+        for (int line = 1; line <= ReportTextTables::kAddedLines; ++line) {
+            EXPECT_FALSE(texts.addedTexts[line].empty()) << "added line " << line;
+            if (language == LanguageEnglish) {
+                EXPECT_NE(texts.addedTexts[line], ReportTextTables::DefaultAddedTexts()[line]) << "added line " << line;
+            }
+        }
         // The results window's caption is the title without its last character.
         EXPECT_EQ(texts.titleTexts[TitleText::ChecksResults].back(), ':');
     }
@@ -109,7 +116,7 @@ TEST(ReportTexts, lines_are_taken_whole_and_split_between_the_tables) {
     ScratchFolder scratch;
     std::string file = NumberedFile("pl", 93);
     file.replace(file.find("pl text 1\r\n"), 11, "  a, b,  c  \r\n");
-    file += "line 94 is ignored\r\n";
+    file += "added 1\r\n";
     ScratchFolder::write(scratch / "Kmpl.txt", file);
     RecordingUserInterface ui;
     ReportTextTables texts;
@@ -119,6 +126,16 @@ TEST(ReportTexts, lines_are_taken_whole_and_split_between_the_tables) {
     EXPECT_EQ(texts.reportTexts[1], "  a, b,  c  ");
     EXPECT_EQ(texts.reportTexts[86], "pl text 86");
     EXPECT_EQ(texts.loadedLanguage, LanguagePolish);
+    // Line 94 is the first added line; the added lines a file does not hold
+    // (one kept from an older version) keep the Polish words.
+    EXPECT_EQ(texts.addedTexts[1], "added 1");
+    EXPECT_EQ(texts.addedTexts[AddedText::CorrectedSubscript], "skoryg");
+    EXPECT_EQ(texts.addedTexts[AddedText::VerdictNotSatisfied], "NIE SPEŁNIONE: ");
+
+    ScratchFolder::write(scratch / "Kmgb.txt", NumberedFile("gb", 93) + "g1\r\ng2\r\n");
+    ASSERT_TRUE(LoadReportTexts(texts, LanguageEnglish, scratch.path(), ui));
+    EXPECT_EQ(texts.addedTexts[2], "g2");
+    EXPECT_EQ(texts.addedTexts[3], "Tabl.") << "not carried over from the Polish file";
 }
 
 TEST(ReportTexts, language_changes_and_fallbacks) {

@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "input/DesignInput.h"
+#include "input/HeaderFit.h"
 #include "input/LoadReading.h"
 #include "input/NumberText.h"
 #include "input/UserInterface.h"
+#include "input/window/HeaderCounter.h"
 #include "input/window/MainWindowPictures.h"
 #include "platform/window/CentreOnScreen.h"
 
@@ -42,9 +44,11 @@ HeadersDialog::HeadersDialog(DesignInput& input, UserInterface& ui, const Number
     grid->addWidget(page_, 0, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel("Nagłówek 1:", this), 1, 0);
     grid->addWidget(header1_, 1, 1);
+    grid->addWidget(AddHeaderCounter(header1_, 1), 1, 3);
     grid->addWidget(clear1, 1, 2);
     grid->addWidget(new QLabel("Nagłówek 2:", this), 2, 0);
     grid->addWidget(header2_, 2, 1);
+    grid->addWidget(AddHeaderCounter(header2_, 2), 2, 3);
     grid->addWidget(clear2, 2, 2);
     grid->addWidget(ok, 3, 2);
 
@@ -59,6 +63,9 @@ void HeadersDialog::confirm() {
         ConvertInteger16(page_->text().toStdString(), "Numer strony", NumberLocale{separator_});
     input_.header1 = header1_->text().toStdString();
     input_.header2 = header2_->text().toStdString();
+    // The report is composed as soon as the dialog closes: a header that
+    // will not fit is told first (it is still taken).
+    headerfit::TellHeadersThatDoNotFit(input_.header1, input_.header2, ui_);
     if (!page.ok) {
         ui_.showMessage(page.message);
         return;

@@ -17,9 +17,11 @@
 #include "input/AcceptChecks.h"
 #include "input/LoadCases.h"
 #include "input/NumberBoxes.h"
+#include "input/HeaderFit.h"
 #include "input/Steel.h"
 #include "input/SteelTable.h"
 #include "input/UserInterface.h"
+#include "input/window/HeaderCounter.h"
 #include "input/window/HeadersDialog.h"
 #include "input/window/KeyboardAccess.h"
 #include "input/window/MainWindowPictures.h"
@@ -246,7 +248,10 @@ QWidget* Km1::buildGeneralTab() {
         headerLabel->setBuddy(header);
         header->setObjectName(Indexed("txtNaz_proj", i));
         boxes_[header->objectName()] = header;
-        grid->addWidget(header, 5 + i, 1, 1, 2);
+        auto* headerRow = new QHBoxLayout;
+        headerRow->addWidget(header);
+        headerRow->addWidget(AddHeaderCounter(header, i + 1));
+        grid->addLayout(headerRow, 5 + i, 1, 1, 2);
     }
 
     auto* language = new QGroupBox("Język wyników", tab);
@@ -772,6 +777,7 @@ void Km1::computeCommand() {
     session_.design.header1 = t.txtNaz_proj[0];
     session_.design.header2 = t.txtNaz_proj[1];
     headersTaken_ = t.txtNaz_proj;
+    headerfit::TellHeadersThatDoNotFit(session_.design.header1, session_.design.header2, ui_);
     const ComputeAnswer answer = commands_.compute(this, t, session_.design, ui_);
     // The results window's header dialog may have changed the headers and
     // the page number: the boxes show what the user typed last, so the next

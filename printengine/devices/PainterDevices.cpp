@@ -1,5 +1,6 @@
 #include "printengine/devices/PainterDevices.h"
 
+#include "printengine/devices/PdfDocumentInfo.h"
 #include "printengine/emfplayer/EmfPlayer.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ int PagedPainterDevice::beginDocument() {
 
 bool PagedPainterDevice::deliverPage(std::vector<std::uint8_t>&& metafile, bool last) {
     if (!painter_ || !painter_->isActive()) return false;
-    const bool played = EmfPlayer::play(metafile, *painter_);
+    const bool played = EmfPlayer::play(metafile, *painter_, EmfPlayer::Options{unicodeSymbolText()});
     if (!last && !surface()->newPage()) return false;
     return played;
 }
@@ -108,8 +109,9 @@ int PrinterDevice::beginDocument() {
     return PagedPainterDevice::beginDocument();
 }
 
-PdfDevice::PdfDevice(std::string path, int orientation, std::string documentName)
-    : path_(std::move(path)), orientation_(orientation), documentName_(std::move(documentName)) {}
+PdfDevice::PdfDevice(std::string path, int orientation, std::string documentName, Info info)
+    : path_(std::move(path)), info_(std::move(info)), orientation_(orientation),
+      documentName_(std::move(documentName)) {}
 PdfDevice::~PdfDevice() = default;
 
 int PdfDevice::openOutput(folior::DeviceMetrics& metrics) {
@@ -120,7 +122,7 @@ int PdfDevice::openOutput(folior::DeviceMetrics& metrics) {
     }
     writer_ = std::make_unique<QPdfWriter>(path);
     writer_->setResolution(kResolution);
-    writer_->setTitle(QString::fromStdString(documentName_));
+    writer_->setTitle(QString::fromStdString(info_.title.empty() ? documentName_ : info_.title));
     writer_->setCreator(QStringLiteral("Folior"));
     const QPageLayout layout(QPageSize(QPageSize::A4), OrientationOf(orientation_), QMarginsF(0, 0, 0, 0));
     writer_->setPageLayout(layout);
@@ -129,3 +131,9 @@ int PdfDevice::openOutput(folior::DeviceMetrics& metrics) {
 }
 
 QPagedPaintDevice* PdfDevice::surface() { return writer_.get(); }
+
+bool PdfDevice::endDocument(bool complete) {
+    if (!PagedPainterDevice::endDocument(complete)) return false;
+    if (info_.author.empty() && info_.subject.empty()) return true;
+    return AppendPdfAuthorAndSubject(path_, {info_.author, info_.subject});
+}

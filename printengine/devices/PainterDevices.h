@@ -21,6 +21,8 @@ protected:
     PagedPainterDevice();
     // The surface; valid from a successful openOutput on.
     virtual QPagedPaintDevice* surface() = 0;
+    // How the pages' metafiles are played onto the surface.
+    virtual bool unicodeSymbolText() const { return false; }
     int beginDocument() override;
     bool deliverPage(std::vector<std::uint8_t>&& metafile, bool last) override;
     bool endDocument(bool complete) override;
@@ -52,18 +54,31 @@ private:
 
 // The printer path into a PDF file: A4 portrait (landscape when asked),
 // 600 pixels per inch, the whole sheet markable (the job's margins apply).
+// Text in the Symbol face is drawn as the Greek letters it shows in a face
+// that maps them to Unicode, so the PDF's text layer (search, copy) holds
+// σ, λ, χ where a printer or a metafile keeps the symbol font's keys.
 class PdfDevice : public PagedPainterDevice {
 public:
     static constexpr int kResolution = 600;
-    PdfDevice(std::string path, int orientation, std::string documentName);
+    // The document's title (empty: the document name), author and subject.
+    struct Info {
+        std::string title;
+        std::string author;
+        std::string subject;
+    };
+    PdfDevice(std::string path, int orientation, std::string documentName, Info info = {});
     ~PdfDevice() override;
 
 protected:
     int openOutput(folior::DeviceMetrics& metrics) override;
     QPagedPaintDevice* surface() override;
+    bool unicodeSymbolText() const override { return true; }
+    // The writer sets the title; author and subject are added to the file.
+    bool endDocument(bool complete) override;
 
 private:
     std::string path_;
+    Info info_;
     int orientation_;
     std::string documentName_;
     std::unique_ptr<QPdfWriter> writer_;

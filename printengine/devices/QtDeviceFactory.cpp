@@ -12,7 +12,8 @@ std::unique_ptr<folior::Device> QtDeviceFactory::create(const folior::OutputRequ
     case folior::OutputKind::MetafileFiles: return std::make_unique<MetafileFileDevice>(request.outputName);
     case folior::OutputKind::Clipboard: return std::make_unique<ClipboardDevice>();
     case folior::OutputKind::Pdf:
-        return std::make_unique<PdfDevice>(request.outputName, request.orientation, request.documentName);
+        return std::make_unique<PdfDevice>(request.outputName, request.orientation, request.documentName,
+                                           PdfDevice::Info{request.pdfTitle, request.pdfAuthor, request.pdfSubject});
     case folior::OutputKind::Printer: break;
     }
     return std::make_unique<PrinterDevice>(request.noDialog, request.orientation, request.duplexMode,

@@ -64,7 +64,7 @@ using GdiObject = std::variant<PenObject, BrushObject, std::shared_ptr<GdiFont>>
 
 class Player {
 public:
-    explicit Player(QPainter& painter) : painter_(painter) {}
+    Player(QPainter& painter, bool unicodeSymbolText) : painter_(painter), unicodeSymbolText_(unicodeSymbolText) {}
 
     bool handle(const char* record, std::uint32_t type) {
         switch (type) {
@@ -236,7 +236,7 @@ private:
         while (n < U_LF_FACESIZE && lf.lfFaceName[n] != 0) ++n;
         font.face = QString::fromUtf16(reinterpret_cast<const char16_t*>(lf.lfFaceName), static_cast<qsizetype>(n))
                         .toStdString();
-        objects_[index] = std::make_shared<GdiFont>(font);
+        objects_[index] = std::make_shared<GdiFont>(font, unicodeSymbolText_);
     }
 
     void select(std::uint32_t index) {
@@ -366,6 +366,7 @@ private:
     PenObject pen_;
     BrushObject brush_;
     std::shared_ptr<GdiFont> font_;
+    bool unicodeSymbolText_ = false;
     QColor textColour_ = Qt::black;
     QColor backColour_ = Qt::white;
     bool opaqueText_ = true;
@@ -376,7 +377,11 @@ private:
 }  // namespace
 
 bool EmfPlayer::play(const std::vector<std::uint8_t>& bytes, QPainter& painter) {
-    Player player(painter);
+    return play(bytes, painter, Options{});
+}
+
+bool EmfPlayer::play(const std::vector<std::uint8_t>& bytes, QPainter& painter, const Options& options) {
+    Player player(painter, options.unicodeSymbolText);
     painter.save();
     const bool complete =
         ForEachEmfRecord(bytes, [&](const char* record, std::uint32_t type) { return player.handle(record, type); });

@@ -23,9 +23,19 @@ class QPainter;
 // skipped.
 class EmfPlayer {
 public:
+    struct Options {
+        // Text in the Symbol face is drawn as the Unicode characters it shows
+        // in a face whose character map gives each glyph one character (a
+        // serif face with Greek), so that a PDF's text layer reads "σ", not
+        // the Latin key "s" that the symbol font maps onto the same glyph.
+        // Text with a character that face lacks keeps the symbol font.
+        bool unicodeSymbolText = false;
+    };
+
     // Returns false when the bytes are not a metafile or a damaged record
     // stopped the play (what was drawn before it stays drawn).
     static bool play(const std::vector<std::uint8_t>& bytes, QPainter& painter);
+    static bool play(const std::vector<std::uint8_t>& bytes, QPainter& painter, const Options& options);
 
     // The picture on a white image, scale times the metafile's pixel size,
     // covering the device area from (0, 0) to the lower-right corner of the

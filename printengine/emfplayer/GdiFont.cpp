@@ -89,7 +89,16 @@ QString InstalledFamilyFor(const std::string& face) {
     return family;
 }
 
-GdiFont::GdiFont(const GdiLogFont& logFont)
+QString UnicodeSymbolFamily() {
+    static const QString family = [] {
+        for (const char* name : {"Liberation Serif", "DejaVu Serif"})
+            if (QString found = FindFamily(QString::fromLatin1(name), U'\u03C3'); !found.isEmpty()) return found;
+        return QString();
+    }();
+    return family;
+}
+
+GdiFont::GdiFont(const GdiLogFont& logFont, bool unicodeSymbolText)
     : logFont_(logFont), family_(InstalledFamilyFor(logFont.face)), symbol_(IsSymbolFace(logFont.face)) {
     // A positive height is the cell (ascent + descent); find the em that gives it.
     double em = kDefaultPixelHeight;
@@ -105,6 +114,10 @@ GdiFont::GdiFont(const GdiLogFont& logFont)
     raw_ = QRawFont::fromFont(font);
     if (!raw_.isValid()) return;
     raw_.setPixelSize(em);
+    if (symbol_ && unicodeSymbolText && !UnicodeSymbolFamily().isEmpty()) {
+        unicodeRaw_ = QRawFont::fromFont(MakeFont(UnicodeSymbolFamily(), em, logFont));
+        if (unicodeRaw_.isValid()) unicodeRaw_.setPixelSize(em);
+    }
     ascent_ = raw_.ascent();
     descent_ = raw_.descent();
     if (logFont.width > 0) {
@@ -142,7 +155,12 @@ void GdiFont::draw(QPainter& painter, const QPointF& origin, const QString& text
                    const QColor& colour) const {
     if (!isValid() || text.isEmpty()) return;
     const QString shown = displayText(text);
-    const QList<quint32> glyphs = raw_.glyphIndexesForString(shown);
+    // The same advances either way: only the glyphs' source differs.
+    bool unicode = unicodeRaw_.isValid();
+    for (qsizetype i = 0; unicode && i < shown.size(); ++i)
+        if (!shown.at(i).isSurrogate() && !unicodeRaw_.supportsCharacter(shown.at(i))) unicode = false;
+    const QRawFont& face = unicode ? unicodeRaw_ : raw_;
+    const QList<quint32> glyphs = face.glyphIndexesForString(shown);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     double x = 0;
@@ -154,7 +172,7 @@ void GdiFont::draw(QPainter& painter, const QPointF& origin, const QString& text
     positions.resize(glyphs.size());
 
     QGlyphRun run;
-    run.setRawFont(raw_);
+    run.setRawFont(face);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     run.setUnderline(logFont_.underline);

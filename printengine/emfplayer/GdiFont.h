@@ -33,13 +33,19 @@ struct GdiLogFont {
 // the Symbol face one that has the Greek letters.
 QString InstalledFamilyFor(const std::string& face);
 
+// An installed face whose character map gives the Greek letters their own
+// glyphs (Liberation Serif, else DejaVu Serif); empty when none is installed.
+QString UnicodeSymbolFamily();
+
 // A logical font resolved onto an installed font (em heights kept within 1 to
 // 10000 pixels, width scaling within 1/20 to 20): measures text as GDI would
 // with integer advances, and draws it with those advances. Text in the Symbol
 // face is measured and drawn as the Greek letters and signs it shows.
 class GdiFont {
 public:
-    explicit GdiFont(const GdiLogFont& logFont);
+    // unicodeSymbolText: draw Symbol-face text in UnicodeSymbolFamily where it
+    // holds every character (measuring stays with the symbol font).
+    explicit GdiFont(const GdiLogFont& logFont, bool unicodeSymbolText = false);
 
     bool isValid() const { return raw_.isValid(); }
     bool isSymbol() const { return symbol_; }
@@ -69,6 +75,7 @@ private:
     QString family_;
     bool symbol_ = false;
     QRawFont raw_;
+    QRawFont unicodeRaw_;    // the Symbol face's text as Unicode; invalid unless asked for
     double xStretch_ = 1.0;  // the width field applied to the face's natural width
     double ascent_ = 0;
     double descent_ = 0;

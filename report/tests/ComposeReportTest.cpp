@@ -233,7 +233,11 @@ TEST(compose_report, keep_together_records) {
         "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,34.0,",
         // check 4: supports, the note with the interaction, free flange buckling
         "15,38.0,", "15,15.0,", "15,25.0,", "15,15.0,", "15,25.0,", "15,31.0,", "15,31.0,", "15,44.0,", "15,34.0,",
-        "15,34.0,"};
+        "15,34.0,",
+        // the summary of the results: heading, column heads, six rows (the
+        // span and the supports A and B of each case) and a verdict naming
+        // four failing ratios on two lines
+        "15,58.0,"};
     EXPECT_EQ(keep, expected);
     // A stability keep-together names the line it guards.
     const Lines body = e.body();
@@ -277,14 +281,19 @@ TEST(compose_report, simply_supported_beam_skips_the_support_position) {
     // The supports' combined checks follow the span check, and the empty
     // support position still moves the galley by 4.5 + 4.1 mm.
     const TextAt* last = nullptr;
-    for (const auto& t : texts)
+    const TextAt* summary = FindText(texts, "Podsumowanie wyników");
+    ASSERT_NE(summary, nullptr);
+    for (const auto& t : texts) {
+        if (&t == summary) break;
         if (t.y) last = &t;
+    }
     ASSERT_NE(last, nullptr);
     EXPECT_NE(FindText(texts, "Sprawdzenie interakcji zginania i reakcji na podporze B 1"), nullptr);
-    // The last line is the supports' combined check, a formula line with room
-    // of 4 mm kept under its fractions.
+    // The last line of the checks is the supports' combined check, a formula
+    // line with room of 4 mm kept under its fractions; the summary follows
+    // 9 mm lower.
     EXPECT_NE(last->text.find(" < 1.25"), std::string::npos) << last->text;
-    EXPECT_NEAR(report.finalReportY - *last->y, 4 + 8.6f, kMillimetre);
+    EXPECT_NEAR(*summary->y - *last->y, 4 + 8.6f + 9, kMillimetre);
     // one load case: two blanks instead of its number
     EXPECT_NE(FindText(texts, "  "), nullptr);
     EXPECT_NE(FindText(texts, "Obciążenia:"), nullptr);
@@ -594,4 +603,50 @@ TEST(compose_report, no_page_of_the_report_ends_on_a_heading) {
             EXPECT_FALSE(heading) << "page foot at " << bottom << " mm ends on \"" << last << "\"";
         }
     }
+}
+
+// Every label names the value printed with it: the free-flange factor of the
+// interaction is k_yz,d (KFlange) for every shape and its value stands in the
+// load block under compression; the lipped Z's free-flange stress divides by
+// W_fz2; the support combination takes the magnitude of the support moment.
+TEST(compose_report, labels_match_their_values) {
+    // The texts of a report as one string, each text followed by "~".
+    auto joined = [](const ReportExample& e) {
+        std::string all;
+        for (const auto& t : Texts(e.body())) all += t.text + "~";
+        return all;
+    };
+    const ReportExample channel = MakeReportExample();
+    ASSERT_LT(channel.input.axialForce[3], 0);
+    const std::string c = joined(channel);
+    EXPECT_NE(c.find("~k~yz,d~ ~ = " + FormatDot(channel.results.Check[3].KFlange, "#0.000") + "~"), std::string::npos);
+    EXPECT_NE(c.find("~k~yz,d~ ~ |M~fz,Ed~"), std::string::npos) << "the interaction's free-flange term";
+    EXPECT_EQ(c.find("~zz~"), std::string::npos);
+    EXPECT_NE(c.find("~|M~y,Ed~ ~|~"), std::string::npos) << "the support combination";
+    EXPECT_EQ(c.find("~M~y,Ed~ ~~"), std::string::npos);
+    // k_R |M_fz| / W of the free flange's stress (10.3b).
+    const std::string channelTerm = "~ |M~fz~ ~|~W~fz~ ~";
+    const std::string zedTerm = "~ |M~fz~ ~|~W~fz2~ ~";
+    EXPECT_NE(c.find(channelTerm), std::string::npos) << "a channel's free flange";
+    EXPECT_EQ(c.find(zedTerm), std::string::npos);
+
+    ReportExample zed = MakeReportExample();
+    zed.input.shapeCode = zed.section.shapeCode = ShapeCode::LippedZ;
+    const std::string z = joined(zed);
+    EXPECT_EQ(z.find(channelTerm), std::string::npos);
+    EXPECT_NE(z.find(zedTerm), std::string::npos) << "the lipped Z's free flange";
+}
+
+// A header longer than its cell is printed narrower, or cut, so that it never
+// runs over the divider into the date or wraps over the logo.
+TEST(compose_report, long_headers_stay_in_their_cells) {
+    ReportExample e = MakeReportExample();
+    e.input.header1 = std::string(50, 'a');
+    e.input.header2 = std::string(200, 'b');
+    const Lines frame = BuildReport(e.sources()).continuationTemplate;
+    const auto at = std::find(frame.begin(), frame.end(), e.input.header1);
+    ASSERT_NE(at, frame.end());
+    EXPECT_EQ(*(at - 1), "3,26.,5.4,1,2.3,4.5,1.,0.,0,0,0,700,5");
+    EXPECT_EQ(*(at + 1), "3,26.,10.,1,1.19,3.8,");
+    EXPECT_EQ(*(at + 2), std::string(95, 'b') + "…");  // 96 units of 1.19 mm within 115 mm
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "checks/ComputeCommand.h"
+#include "checks/ResultsSummary.h"
 #include "input/ComputeRequest.h"
 #include "input/DesignInput.h"
 #include "input/MainWindowTexts.h"
@@ -13,6 +15,7 @@
 #include "pageformat/LineNormaliser.h"
 #include "pageformat/PageRecords.h"
 #include "report/ComposeReport.h"
+#include "report/ReportSummary.h"
 #include "section/SectionStep.h"
 #include "testing/RecordingUserInterface.h"
 
@@ -77,7 +80,86 @@ bool EndsWithMark(const std::string& text) {
     return false;
 }
 
+// A computed run of one purlin, its supports answered as a user would.
+struct ComputedRun {
+    DesignInput input;
+    SectionModel model;
+    ComputeRecord record;
+    bool ok = false;
+
+    explicit ComputedRun(const DesignInput& d) : input(d) {
+        RecordingUserInterface ui;
+        ui.onSupport = [](SupportWindowState& s) {
+            s.width = "100";
+            s.endDistance = "50";
+        };
+        if (!RunSectionStep(input, ui, model).ok()) return;
+        MainWindowTexts windowTexts = ShowDesignInput(input, {});
+        ComputeEnvironment env;
+        env.writeFiles = false;
+        const Outcome<NormalLoads> loads = ReadComputeRequest(windowTexts, input, {}, ui);
+        if (!loads.ok()) return;
+        ok = RunComputeCommand(input, model, loads.value(), env, ui, record).run.ok();
+    }
+};
+
+// The text records of a page description: the record line and its text.
+std::vector<std::pair<std::string, std::string>> TextRecords(const std::vector<std::string>& lines) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind("3,", 0) == 0 || lines[i].rfind("13,", 0) == 0) {
+            out.emplace_back(lines[i], lines[i + 1]);
+            ++i;
+        }
+    return out;
+}
+
 }  // namespace
+
+// The report ends with the summary of the results: its heading, one row per
+// check with the governing row in bold, and the verdict of the summary as the
+// last line. The English report speaks English where the composer used to
+// write Polish words (the corrected moments, the table reference, the page
+// number).
+TEST(computed_report, summary_closes_the_report_in_its_language) {
+    DesignInput input = ComputedPurlin(ShapeCode::LippedChannel, 0);
+    input.gravityLoad[5] = input.gravityLoad[6] = 6;  // case 3 fails
+    const ComputedRun run(input);
+    ASSERT_TRUE(run.ok);
+    const ResultsSummary summary = SummarizeResults(run.input, run.model, run.record.results, &run.record.supports);
+    ASSERT_TRUE(summary.governing);
+    ASSERT_FALSE(summary.satisfied());
+    for (const int language : {LanguagePolish, LanguageEnglish}) {
+        SCOPED_TRACE(LanguageFileName(language));
+        ReportTextTables tables;
+        RecordingUserInterface ui;
+        ASSERT_TRUE(LoadReportTexts(tables, language, ORDU_DATA_DIR, ui));
+        const ReportSources sources{run.input, run.model, run.record.results, run.record.supports, tables, "/opt", {}};
+        const auto texts = TextRecords(BuildReport(sources).pageDescription);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().second, VerdictLine(summary, tables));
+        const auto heading = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
+            return t.second == tables.addedTexts[AddedText::SummaryTitle];
+        });
+        ASSERT_NE(heading, texts.end());
+        // The rows: each begins with its load case; only the governing one is bold.
+        int bold = 0, rows = 0;
+        for (auto t = heading + 1; t != texts.end(); ++t) {
+            const bool isBold = t->first.find(",700,5") != std::string::npos;
+            if (t->second == VerdictLine(summary, tables)) break;
+            const bool caseNumber = !t->second.empty() && std::all_of(t->second.begin(), t->second.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            });
+            if (t->first.rfind("3,6.,", 0) == 0 && caseNumber) ++rows, bold += isBold;
+        }
+        EXPECT_EQ(rows, static_cast<int>(summary.rows.size()));
+        EXPECT_EQ(bold, 1);
+        if (language != LanguageEnglish) continue;
+        for (const auto& [record, text] : texts)
+            for (const char* polish : {"skoryg", "Tabl.", "str. ", "przęsło", "podpora", "NIE "})
+                EXPECT_EQ(text.find(polish), std::string::npos) << text;
+    }
+}
 
 // The whole chain on computed results: every shape, supports through the
 // flange (web crippling checked) and through the web. The report names every

@@ -60,6 +60,8 @@ TEST(ReportExport, MetafilesAndPdfFromADeepFolder) {
     ExportScratch scratch;
     ReportExample example = MakeReportExample();
     example.folder = scratch.folder();
+    // A header that looks like one of the engine's options stays a title.
+    example.input.header1 = "--subject";
     ASSERT_GT((scratch.folder() / "KmE1.wyd").string().size(), 80u);
     RecordingUserInterface ui;
     const fs::path pdf = scratch.folder() / "raport.pdf";
@@ -73,6 +75,10 @@ TEST(ReportExport, MetafilesAndPdfFromADeepFolder) {
     EXPECT_EQ(emf.substr(0, 4), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(emf.substr(40, 4), " EMF");
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
+    // Its document properties: author "Ordu", subject the section ("C 2...").
+    const std::string bytes = Head(pdf, 10'000'000);
+    EXPECT_NE(bytes.find("/Author <FEFF004F007200640075>"), std::string::npos);
+    EXPECT_NE(bytes.find("/Subject <FEFF0043002000320030"), std::string::npos);
 }
 
 TEST(ReportExport, FailuresComeBackAsStopsNotYetTold) {

@@ -16,7 +16,8 @@ bool SaveReportPicture(const std::filesystem::path& file, const Picture& picture
 }
 
 bool SaveReportPictures(const DesignInput& input, const std::filesystem::path& programFolder,
-                        const std::filesystem::path& workingFolder, UserInterface& ui) {
+                        const std::filesystem::path& workingFolder, UserInterface& ui,
+                        std::string_view gravitySubscript) {
     bool ok = true;
     auto check = [&](bool saved, const std::filesystem::path& file) {
         if (saved) return;
@@ -34,7 +35,8 @@ bool SaveReportPictures(const DesignInput& input, const std::filesystem::path& p
         const int u = 2 * k - 1;
         const auto file = programFolder / ("OrduSily" + std::to_string(u) + ".bmp");
         const int number = LoadPictureNumber(input.shapeCode, input.suctionLoad[u], input.supportType);
-        check(SaveReportPicture(file, LoadCasePicture(LoadPictureCaseOf(number)), kLoadPictureSize), file);
+        check(SaveReportPicture(file, LoadCasePicture(LoadPictureCaseOf(number), gravitySubscript), kLoadPictureSize),
+              file);
     }
     const auto scheme = programFolder / kSchemePictureName;
     check(SaveReportPicture(scheme, SchemePicture(SchemePictureNumber(input.staticScheme, input.bracingCount)),

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <filesystem>
+#include <string_view>
 
 #include "checks/SchemePictures.h"
 #include "input/LoadPictures.h"
@@ -40,4 +41,5 @@ bool SaveReportPicture(const std::filesystem::path& file, const Picture& picture
 // A picture that cannot be written is told (warning icon, kPicturesCaption,
 // naming the file) and the others are still written; returns false then.
 bool SaveReportPictures(const DesignInput& input, const std::filesystem::path& programFolder,
-                        const std::filesystem::path& workingFolder, UserInterface& ui);
+                        const std::filesystem::path& workingFolder, UserInterface& ui,
+                        std::string_view gravitySubscript = "gr");

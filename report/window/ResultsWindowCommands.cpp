@@ -125,7 +125,7 @@ void ResultsWindow::savePdfAs(const QString& file) {
     }
     const Step composed = compose();
     if (!composed.ok()) return TellStop(ctx_.ui, composed);
-    const auto written = report::RunPrintEngine(engine(), mode, pdf);
+    const auto written = report::RunPrintEngine(engine(), mode, pdf, report::ReportDocumentInfo(ctx_.input));
     TellStop(ctx_.ui, written);
     if (!written.ok()) return;
     KeepExportFolder(ctx_.programFolder, pdf.parent_path());

@@ -17,12 +17,14 @@
 #include <cmath>
 #include <vector>
 
+#include "checks/ResultsSummary.h"
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
 #include "input/UserInterface.h"
 #include "platform/ClipboardStore.h"
 #include "printengine/emfplayer/EmfPlayer.h"
 #include "report/Handoff.h"
+#include "report/ReportSummary.h"
 #include "report/window/ResultsWindowIcons.h"
 
 namespace {
@@ -129,6 +131,21 @@ ResultsWindow::ResultsWindow(ResultsContext& ctx, QWidget* parent) : QDialog(par
     hscroll_->setSingleStep(kScrollStep);
     connect(hscroll_, &QScrollBar::valueChanged, this,
             [this](int value) { picture2_->move(-value, -scroll_->value()); });
+    status_ = new QLabel(this);
+    status_->setObjectName("StatusLine");
+    status_->setPalette(QApplication::palette(status_));
+    status_->setAutoFillBackground(true);
+    status_->setContentsMargins(6, 2, 6, 2);
+    status_->setFrameShape(QFrame::StyledPanel);
+    const ResultsSummary summary = SummarizeResults(ctx_.input, ctx_.section, ctx_.results, &ctx_.supports);
+    // A verdict naming many failing checks takes a second line.
+    status_->setWordWrap(true);
+    status_->setText(QString::fromStdString(report::VerdictLine(summary, ctx_.texts)));
+    if (!summary.satisfied()) {
+        QFont bold = status_->font();
+        bold.setBold(true);
+        status_->setFont(bold);
+    }
     layOut();
 
     CentreOnScreen(this);
@@ -302,10 +319,12 @@ void ResultsWindow::layOut() {
     const int top = toolbar_->height();
     const int barWidth = scroll_->sizeHint().width();
     const int areaWidth = width() - barWidth;
+    const int statusHeight = status_->heightForWidth(width());
+    status_->setGeometry(0, this->height() - statusHeight, width(), statusHeight);
     const int pictureWidth = preview_.isNull() ? 0 : picture2_->width();
     const bool wider = pictureWidth > areaWidth;
     const int barHeight = wider ? hscroll_->sizeHint().height() : 0;
-    const int height = this->height() - top - barHeight;
+    const int height = this->height() - top - barHeight - statusHeight;
     picture1_->setGeometry(0, top, areaWidth, height);
     scroll_->setGeometry(areaWidth, top, barWidth, height);
     hscroll_->setVisible(wider);

@@ -75,6 +75,8 @@ public:
     void fitWidth();
     void setZoom(double scale);
     QLabel* picture() const { return picture2_; }
+    // The status line under the preview: the verdict of the results summary.
+    QLabel* statusLine() const { return status_; }
 
     void reject() override;  // Escape: "Powrot"
 
@@ -114,4 +116,5 @@ private:
     int naturalWidth_ = 0;                    // the page at scale 1 [px]
     bool fitToWidth_ = true;
     double zoom_ = 1.0;
+    QLabel* status_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/DesignInput.h"
+#include "input/HeaderFit.h"
 #include "input/SheetCatalogue.h"
 #include "input/Steel.h"
 #include "input/window/HeadersDialog.h"
@@ -121,6 +122,33 @@ TEST(HeadersDialog, ClearsTakesHeadersAndRefusesABadPageNumber) {
     EXPECT_EQ(design.header1, "");
     EXPECT_EQ(design.header2, "Płatew P2");
     EXPECT_EQ(design.firstPageNumber, 3);
+}
+
+// The counters say how much of each header fits its cell of the report; a
+// header too long is told when the dialog closes, and still taken.
+TEST(HeadersDialog, CountsWhatFitsAndWarnsOfALongHeader) {
+    App();
+    RecordingUserInterface ui;
+    DesignInput design;
+    design.header1 = "Hala A";
+    HeadersDialog dialog(design, ui, NumberLocale{});
+    dialog.show();
+    QLabel* counter1 = Find<QLabel>(dialog, "HeaderFit1");
+    QLabel* counter2 = Find<QLabel>(dialog, "HeaderFit2");
+    EXPECT_EQ(counter1->text(), QString("%1 / 46").arg(headerfit::FitOf(1, "Hala A").used));
+    EXPECT_EQ(counter2->text(), QString("0 / 67"));
+
+    const std::string longHeader = "Hala magazynowa z suwnicą, Gdańsk, ul. Długa 12, budynek B";
+    Find<QLineEdit>(dialog, "Text1(0)")->setText(QString::fromStdString(longHeader));
+    EXPECT_FALSE(counter1->toolTip().isEmpty());
+    EXPECT_TRUE(counter1->text().endsWith(" / 46"));
+    EXPECT_GT(counter1->text().section(' ', 0, 0).toInt(), 46);
+    QTest::mouseClick(Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(design.header1, longHeader);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[0].text, headerfit::TooLongText(1, headerfit::FitOf(1, longHeader)));
 }
 
 // What a message box showed.

@@ -1,4 +1,5 @@
 #include "printengine/devices/PainterDevices.h"
+#include "printengine/devices/PdfDocumentInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -49,7 +51,7 @@ TEST(PrinterDeviceTest, WithoutDialogAndWithoutDefaultPrinterTheJobFailsWithMinu
 TEST(PdfDeviceTest, PolishAndGreekTextsOnTwoA4Pages) {
     const fs::path path = fs::temp_directory_path() / "devices-test-report.pdf";
     fs::remove(path);
-    PdfDevice device(path.string(), 1, "KmE.wyd");
+    PdfDevice device(path.string(), 1, "KmE.wyd", {"Hala – Płatew P1", "Ordu", "C 200 × 70 × 20 × 2"});
     ASSERT_EQ(device.open(), 1);
     const folior::DeviceMetrics m = device.metrics();
     EXPECT_EQ(m.logPixelsX, 600);
@@ -91,14 +93,18 @@ TEST(PdfDeviceTest, PolishAndGreekTextsOnTwoA4Pages) {
     ASSERT_NE(pages, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    for (const char* property :
+         {"Title:           Hala – Płatew P1\n", "Author:          Ordu\n", "Subject:         C 200 × 70 × 20 × 2\n"})
+        EXPECT_NE(info.find(property), std::string::npos) << property << " in:\n" << info;
     const std::string text = RunCommand("pdftotext -layout '" + path.string() + "' -");
     for (const char* expected : {"Zażółć gęślą jaźń", "Nośność przekroju", "Strona druga: ŁĄCZNIKI"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
-    // The Greek comes from the URW symbol face. Its character map also maps the
-    // Latin keys onto the Greek glyphs, so text extraction reads the glyphs back
-    // as "s = F l"; what the page shows is checked on the rendered metafile.
+    // The Symbol face's text is drawn as the Greek letters it shows, from a
+    // face that maps each to its own character: search and copy give the
+    // Greek, not the Latin keys the symbol font maps onto the same glyphs.
+    EXPECT_NE(text.find("σ = Φ λ"), std::string::npos) << text;
     const std::string fonts = RunCommand("pdffonts '" + path.string() + "'");
-    EXPECT_NE(fonts.find("StandardSymbolsPS"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("StandardSymbolsPS"), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("LiberationSerif"), std::string::npos) << fonts;
     fs::remove(path);
@@ -123,3 +129,26 @@ TEST(PdfDeviceTest, AFileThatCannotBeMadeFailsAtOpen) {
 }
 
 }  // namespace
+
+TEST(PdfDocumentInfoTest, TextStringsAreUtf16WithTheirMark) {
+    const struct {
+        const char* utf8;
+        const char* pdf;
+    } rows[] = {
+        {"", "<FEFF>"},
+        {"Ordu", "<FEFF004F007200640075>"},
+        {"Płatew ×", "<FEFF005001420061007400650077002000D7>"},
+        {"Σ", "<FEFF03A3>"},
+        {"\xF0\x9D\x9C\x8E", "<FEFFD835DF0E>"},  // outside the basic plane: a surrogate pair
+    };
+    for (const auto& row : rows) EXPECT_EQ(PdfTextString(row.utf8), row.pdf) << row.utf8;
+}
+
+// A file that is no PDF is left alone.
+TEST(PdfDocumentInfoTest, NotAPdfIsRefusedAndKept) {
+    const fs::path path = fs::temp_directory_path() / "devices-test-not-a.pdf";
+    { std::ofstream(path, std::ios::binary) << "plain text\n"; }
+    EXPECT_FALSE(AppendPdfAuthorAndSubject(path, {"Ordu", "C"}));
+    EXPECT_EQ(fs::file_size(path), 11u);
+    fs::remove(path);
+}

@@ -18,11 +18,14 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "checks/ResultsSummary.h"
 #include "input/SettingsFiles.h"
 #include "platform/ClipboardStore.h"
 #include "platform/TextFile.h"
 #include "platform/window/PdfViewer.h"
 #include "report/window/ExportFolder.h"
+#include "report/ReportDocumentInfo.h"
+#include "report/ReportSummary.h"
 #include "testing/RecordingUserInterface.h"
 #include "testing/ReportExample.h"
 #include "testing/window/WidgetTesting.h"
@@ -111,6 +114,17 @@ fs::path WriteRecordingEngine(const fs::path& folder) {
 
 std::vector<std::string> Lines(const fs::path& file) { return ReadCp1250Lines(file).lines; }
 
+// The lines of a file as its bytes stand (the engine's arguments are UTF-8).
+std::vector<std::string> RawLines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 bool HasInk(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); y += 3)
@@ -146,13 +160,18 @@ TEST_F(ResultsWindowTest, PreviewOfTheComposedReportFromTheRealEngine) {
     QString caption = QString::fromStdString(example_.texts.titleTexts[TitleText::ChecksResults]);
     caption.chop(1);
     EXPECT_EQ(window.windowTitle(), caption);
+    // The status line says the verdict of the summary that closes the report.
+    const ResultsSummary summary = SummarizeResults(ctx.input, ctx.section, ctx.results, &ctx.supports);
+    EXPECT_EQ(window.statusLine()->text().toStdString(), report::VerdictLine(summary, example_.texts));
+    EXPECT_FALSE(window.statusLine()->text().isEmpty());
+    EXPECT_EQ(window.statusLine()->geometry().bottom(), 522 - 1);
     EXPECT_EQ(JobLines(), (std::vector<std::string>{"3, 0.9, 0.4, 0.5,5", (folder_ / "KmE.wyd").string()}));
 
     // One tall picture of the whole multi-page report, drawn, and scrolled by the bar.
     ASSERT_FALSE(window.preview().isNull());
     EXPECT_TRUE(HasInk(window.preview()));
     EXPECT_LE(window.preview().width(), window.findChild<QWidget*>("Picture1")->width());
-    const int visible = 522 - window.findChild<QWidget*>("tlbWyniki")->height();
+    const int visible = 522 - window.findChild<QWidget*>("tlbWyniki")->height() - window.statusLine()->height();
     EXPECT_GT(window.preview().height(), 3 * visible);
     EXPECT_TRUE(window.scrollBar()->isEnabled());
     EXPECT_EQ(window.scrollBar()->maximum(), window.preview().height() - visible + 36);
@@ -294,7 +313,9 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
          },
          1,
          "-1, 0.9, 0.4, 0.5,",
-         {"--pdf", pdf},
+         // The PDF's properties: the headers, the program, the section.
+         {"--pdf", pdf, "--title", "Hala magazynowa – Płatew dachowa P1", "--author", "Ordu", "--subject",
+          report::SectionDesignation(example_.input)},
          {}},
         {"Drukuj without a default printer",
          [](ResultsWindow& w) { w.toolbarAction("Drukuj")->trigger(); },
@@ -321,7 +342,7 @@ TEST_F(ResultsWindowTest, PrintCommandsWriteTheJobComposeAndRunTheEngine) {
         EXPECT_TRUE(fs::exists(folder_ / "seen-reports")) << "report not composed before the engine started";
         std::vector<std::string> arguments{(folder_ / "W_KK.txt").string()};
         arguments.insert(arguments.end(), c.extraArguments.begin(), c.extraArguments.end());
-        EXPECT_EQ(Lines(folder_ / "seen-arguments.txt"), arguments);
+        EXPECT_EQ(RawLines(folder_ / "seen-arguments.txt"), arguments);
     }
 }
 

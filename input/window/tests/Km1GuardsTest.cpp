@@ -183,9 +183,9 @@ TEST_F(MainWindowGuards, EditsThatComputeReadsKeepComputeOn) {
          }},
         {"the English report", [](QWidget& w) { w.findChild<QRadioButton*>("Jezyk(2)")->click(); }},
     };
-    accept();
     for (const EditCase& c : edits) {
         SCOPED_TRACE(c.name);
+        accept();  // each Compute waits for an Accept of its own
         const int before = computations_;
         c.edit(window);
         EXPECT_TRUE(window.isComputeEnabled());

@@ -395,7 +395,8 @@ TEST_F(ResultsWindowTest, ResizedWindowZoomsThePage) {
     EXPECT_GT(wider, area);
     EXPECT_NEAR(window.preview().width(), wider, 2);
     EXPECT_EQ(window.findChild<QWidget*>("VScroll1")->height(),
-              800 - window.findChild<QWidget*>("tlbWyniki")->height());
+              800 - window.findChild<QWidget*>("tlbWyniki")->height() - window.statusLine()->height());
+    EXPECT_EQ(window.statusLine()->width(), 1200) << "the verdict spans the window";
 
     window.toolbarAction("Skala100")->trigger();
     EXPECT_DOUBLE_EQ(window.zoom(), 1.0);

@@ -4,35 +4,30 @@
 #include <limits>
 
 #include "checks/ComputeCommand.h"
-#include "checks/Ratios.h"
-#include "checks/ResultsJson.h"
+#include "checks/ResultsSummary.h"
 
 namespace {
 
-constexpr const char* kFormula[6] = {"10.3a", "10.3b", "LT", "6.36", "10.6", "6.28c"};
-constexpr std::size_t kLateralTorsional = 2;
+// The summary's column words (its English ones: the table is read beside
+// data of any language).
+constexpr const char* kColumnName[6] = {"10.3a", "10.3b", "", "interaction", "free flange", "6.28c"};
 
 }  // namespace
 
 std::optional<GoverningCheck> GoverningCheckOf(const DesignInput& input, const SectionModel& model,
                                                const ComputeRecord& record) {
-    std::optional<GoverningCheck> governing;
-    const DesignResults& results = record.results;
-    for (int u = 1; u <= results.CheckCount && u <= MaxCheckCount; ++u) {
-        const PrintedRatios printed = PrintedRatiosOf(input, model, results, &record.supports, u);
-        for (std::size_t i = 0; i < printed.size(); ++i) {
-            if (!printed[i] || i == kLateralTorsional) continue;
-            const Real limit = i == 5 ? kSupportCombinationLimit : Real(1);
-            Real utilisation = printed[i]->value / limit;
-            if (std::isnan(utilisation)) utilisation = std::numeric_limits<Real>::infinity();
-            if (governing && utilisation <= governing->utilisation) continue;
-            governing = GoverningCheck{u, static_cast<int>(i) + 1, printed[i]->value, limit, utilisation};
-        }
-    }
-    return governing;
+    // One rule for what governs: the report's results summary.
+    const ResultsSummary summary = SummarizeResults(input, model, record.results, &record.supports);
+    if (!summary.governing) return std::nullopt;
+    const GoverningRatio& g = *summary.governing;
+    const Real limit = SummaryRatioLimit(g.ratio);
+    Real utilisation = g.value / limit;
+    if (std::isnan(utilisation)) utilisation = std::numeric_limits<Real>::infinity();
+    return GoverningCheck{g.check, g.ratio, g.value, limit, utilisation};
 }
 
 std::string GoverningCheckName(const GoverningCheck& governing) {
-    if (governing.ratio < 1 || governing.ratio > 6) return "u" + std::to_string(governing.check);
-    return "u" + std::to_string(governing.check) + " " + kFormula[governing.ratio - 1];
+    const std::string check = "u" + std::to_string(governing.check);
+    if (governing.ratio < 1 || governing.ratio > 6 || *kColumnName[governing.ratio - 1] == '\0') return check;
+    return check + " " + kColumnName[governing.ratio - 1];
 }

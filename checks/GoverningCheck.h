@@ -9,10 +9,10 @@ struct ComputeRecord;
 struct DesignInput;
 struct SectionModel;
 
-// The check that governs a completed run: of every ratio the report prints
-// (PrintedRatiosOf) but the lateral-torsional one, which the report leaves
-// out, the one nearest its limit (1, or 1.25 for the support combination
-// 6.28c). The run passes when that utilisation is at most 1.
+// The check that governs a completed run, as the report's results summary
+// finds it (checks/ResultsSummary.h): of every ratio the report prints, the
+// one nearest its limit (1, or 1.25 for the support combination 6.28c). The
+// run passes when that utilisation is at most 1.
 struct GoverningCheck {
     int check = 0;         // u, 1..6
     int ratio = 0;         // 1, 2, 4, 5 or 6 in the order of PrintedRatios
@@ -27,7 +27,7 @@ struct GoverningCheck {
 std::optional<GoverningCheck> GoverningCheckOf(const DesignInput& input, const SectionModel& model,
                                                const ComputeRecord& record);
 
-// The check as the summary names it: "u" and the check number, a blank and
-// the formula: "u1 10.3a", "u2 10.3b", "u3 6.36" (interaction), "u1 10.6"
-// (free-flange buckling), "u2 6.28c" (support).
+// The check as the summary's columns name it: "u" and the check number, a
+// blank and the column: "u1 10.3a", "u2 10.3b", "u3 interaction",
+// "u1 free flange" (the compressed free flange), "u2 6.28c" (support).
 std::string GoverningCheckName(const GoverningCheck& governing);

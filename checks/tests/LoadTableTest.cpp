@@ -130,7 +130,7 @@ TEST(LoadTable, CsvRoundsLoadsDownAndQuotesStops) {
     block.section = "C200,2";
     LoadTableCell loads;
     loads.span = 6000;
-    loads.gravity.load = 3.4799f, loads.gravity.governing = "u2 10.6";
+    loads.gravity.load = 3.4799f, loads.gravity.governing = "u2 free flange";
     loads.uplift.load = 2.0f, loads.uplift.governing = "u1 10.3b";
     loads.deflection.load = std::numeric_limits<Real>::infinity();
     LoadTableCell stopped;
@@ -142,8 +142,8 @@ TEST(LoadTable, CsvRoundsLoadsDownAndQuotesStops) {
     block.cells = {loads, stopped, upliftStop};
     EXPECT_EQ(LoadTableCsv({block}),
               "section,span_mm,q_gravity_kN_m,governing_gravity,q_uplift_kN_m,governing_uplift,q_L200_kN_m\n"
-              "\"C200,2\",6000,3.47,u2 10.6,2.00,u1 10.3b,-\n"
+              "\"C200,2\",6000,3.47,u2 free flange,2.00,u1 10.3b,-\n"
               "\"C200,2\",6250,\"Momenty \"\"My\"\" rozkład\",,\"Momenty \"\"My\"\" rozkład\",,"
               "\"Momenty \"\"My\"\" rozkład\"\n"
-              "\"C200,2\",6500,3.47,u2 10.6,\"Brak\",,-\n");
+              "\"C200,2\",6500,3.47,u2 free flange,\"Brak\",,-\n");
 }

@@ -120,7 +120,7 @@ TEST(ordu_batch_folders, runs_every_folder_like_a_single_run) {
         ASSERT_EQ(fields.size(), 4u) << lines[i];
         EXPECT_EQ(fields[1], "pass");
         EXPECT_LT(std::stod(fields[2]), 1.0);
-        EXPECT_TRUE(std::regex_match(fields[3], std::regex("u[1-6] (10\\.3a|10\\.3b|6\\.36|10\\.6|6\\.28c)")))
+        EXPECT_TRUE(std::regex_match(fields[3], std::regex("u[1-6] (10\\.3a|10\\.3b|interaction|free flange|6\\.28c)")))
             << fields[3];
         EXPECT_TRUE(fs::is_regular_file(folder / "Wyniki.txt"));
 
@@ -184,7 +184,8 @@ TEST(ordu_batch_load_table, loads_pass_below_and_fail_above_in_single_runs) {
         const double load = std::stod(e.gravity ? f[2] : f[4]);
         const std::string governing = e.gravity ? f[3] : f[5];
         const int u = governing[1] - '0';
-        const std::map<std::string, int> ratioOf = {{"10.3a", 0}, {"10.3b", 1}, {"6.36", 3}, {"10.6", 4}, {"6.28c", 5}};
+        const std::map<std::string, int> ratioOf = {
+            {"10.3a", 0}, {"10.3b", 1}, {"interaction", 3}, {"free flange", 4}, {"6.28c", 5}};
         ASSERT_TRUE(ratioOf.count(governing.substr(3))) << governing;
         const int ratio = ratioOf.at(governing.substr(3));
         for (const double factor : {0.99, 1.02}) {

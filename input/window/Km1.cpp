@@ -571,7 +571,7 @@ void Km1::buildCommands(QWidget* host) {
     computeButton_->setEnabled(false);
     connect(computeButton_, &QPushButton::clicked, this, [this] { computeCommand(); });
     if (commands_.loadTable)
-        connect(command("cmdTablica", "Tablica obciążeń"), &QPushButton::clicked, this, [this] {
+        connect(command("cmdTablica", "&Tablica obciążeń"), &QPushButton::clicked, this, [this] {
             DesignInput design = session_.design;
             ChangeShape(design, shape_->currentIndex() + 1);
             commands_.loadTable(this, texts(), design, ui_);

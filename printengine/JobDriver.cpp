@@ -14,6 +14,8 @@ namespace folior {
 namespace {
 
 constexpr int kFirstFileNotOpened = -13;
+// The same code a print or save dialog that cannot be opened gives.
+constexpr int kNoDialogPossible = -2;
 const char* const kDefaultJobFile = "W_KK.TXT";
 const char* const kResultFile = "W_X.TXT";
 const char* const kDefaultMetafile = "$a1.emf";
@@ -132,6 +134,10 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
         std::string name = hasArgument ? resolve(env.workingFolder, argumentFolder + kDefaultMetafile).string()
                                        : (env.workingFolder / kDefaultMetafile).string();
         if (p.kod >= 1) {
+            if (!factory.canShowDialogs()) {
+                trace.line("okno zapisu niedostepne");
+                return finish(kNoDialogPossible, p.nrS);
+            }
             const auto chosen = factory.askSaveFileName(name);
             if (!chosen) {
                 trace.line("zapis anulowany");
@@ -145,6 +151,10 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
     } else {
         request.kind = OutputKind::Printer;
         request.noDialog = p.kod < 1;
+        if (!request.noDialog && !factory.canShowDialogs()) {
+            trace.line("okno drukowania niedostepne");
+            return finish(kNoDialogPossible, p.nrS);
+        }
     }
     if (!options.metafile) {
         options.leftMargin = p.marH;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "input/UserInterface.h"
 #include "input/window/Km1.h"
 #include "input/window/QtUserInterface.h"
+#include "platform/AtomicFile.h"
+#include "platform/FolderLock.h"
 #include "platform/ProgramFolder.h"
 
 namespace {
@@ -47,7 +50,21 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
 
     QtUserInterface ui;
-    const ProgramFolders folders = ResolveProgramFoldersForThisProcess(FolderArgument(QApplication::arguments()));
+    ProgramFolders folders =
+        ResolveProgramFoldersForThisProcess(FolderArgument(QApplication::arguments()), /*seed=*/false);
+    // The program folder's fixed file names are shared with any other run on
+    // it (a second window, a batch run): the window holds the folder for its
+    // whole life. Only then are the temporary files a killed run left behind
+    // cleared and the missing shipped files copied in.
+    FolderLock lock;
+    if (folders.ok) {
+        lock = FolderLock::Acquire(folders.programFolder, std::chrono::seconds(3));
+        if (!lock.held()) folders = {false, lock.error(), {}, {}, {}};
+    }
+    if (folders.ok) {
+        RemoveStaleTemporaries(folders.programFolder);
+        SeedFromThisProgram(folders);
+    }
     if (!folders.ok) {
         ui.showMessage({folders.error, MessageIcon::Error, kStartCaption});
         return 1;

@@ -3,7 +3,10 @@
 #include "printengine/devices/RecordingDevice.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/AtomicFile.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -61,9 +64,13 @@ public:
 protected:
     int openOutput(folior::DeviceMetrics& metrics) override;
     QPagedPaintDevice* surface() override;
+    // The PDF is written into a temporary file beside it and takes its name
+    // only when the document is complete.
+    bool endDocument(bool complete) override;
 
 private:
     std::string path_;
+    std::optional<AtomicFileWrite> file_;
     int orientation_;
     std::string documentName_;
     std::unique_ptr<QPdfWriter> writer_;

@@ -101,15 +101,18 @@ UserSteelFileReading ReadUserSteelFile(const std::filesystem::path& file) {
     };
     strength(1, reading.record.fyb, reading.fybRead);
     strength(2, reading.record.fu, reading.fuRead);
-    if (!reading.fybRead) reading.message = DamagedFileMessage(file, 2, "liczby fyb");
-    else if (!reading.fuRead) reading.message = DamagedFileMessage(file, 3, "liczby fu");
-    else if (!IsUsableStrength(reading.record.fyb))
-        reading.message = StrengthOutOfRange(file, 2, "fyb", reading.fybRead);
-    else if (!IsUsableStrength(reading.record.fu)) reading.message = StrengthOutOfRange(file, 3, "fu", reading.fuRead);
-    else if (!(reading.record.fyb < reading.record.fu))
-        reading.message = Message{"Plik " + Quoted(file) + " jest uszkodzony: w wierszu 3 fu nie jest większe od fyb." +
-                                      "\rProszę sprawdzić dane stali użytkownika.",
-                                  MessageIcon::Warning, kUserSteelCaption};
+    // Every problem takes its value out; the message names the first one.
+    auto tell = [&](Message message) {
+        if (!reading.message) reading.message = std::move(message);
+    };
+    if (!reading.fybRead) tell(DamagedFileMessage(file, 2, "liczby fyb"));
+    else if (!IsUsableStrength(reading.record.fyb)) tell(StrengthOutOfRange(file, 2, "fyb", reading.fybRead));
+    if (!reading.fuRead) tell(DamagedFileMessage(file, 3, "liczby fu"));
+    else if (!IsUsableStrength(reading.record.fu)) tell(StrengthOutOfRange(file, 3, "fu", reading.fuRead));
+    if (reading.fybRead && reading.fuRead && !(reading.record.fyb < reading.record.fu))
+        tell(Message{"Plik " + Quoted(file) + " jest uszkodzony: w wierszu 3 fu nie jest większe od fyb." +
+                         "\rProszę sprawdzić dane stali użytkownika.",
+                     MessageIcon::Warning, kUserSteelCaption});
     return reading;
 }
 

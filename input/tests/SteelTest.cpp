@@ -127,6 +127,8 @@ TEST(user_steel_file, missing_or_damaged_files_say_what_is_wrong) {
          "w wierszu 2 fyb spoza zakresu od 0 do 1000 N/mm2", "Moja stal", "", "510"},
         {"fyb zero", "Moja stal\r\n0\r\n510\r\n", "w wierszu 2 fyb spoza zakresu od 0 do 1000 N/mm2", "Moja stal", "",
          "510"},
+        {"both above 1000", "Moja stal\r\n2000\r\n3000\r\n", "w wierszu 2 fyb spoza zakresu od 0 do 1000 N/mm2",
+         "Moja stal", "", ""},
         {"fu above 1000", "Moja stal\r\n355\r\n1001\r\n", "w wierszu 3 fu spoza zakresu od 0 do 1000 N/mm2",
          "Moja stal", "355", ""},
         {"fyb not below fu", "Moja stal\r\n470\r\n355\r\n", "w wierszu 3 fu nie jest większe od fyb", "Moja stal",

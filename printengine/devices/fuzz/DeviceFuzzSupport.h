@@ -22,6 +22,9 @@ namespace fuzzing {
 
 inline void StartQt(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt remarks on every damaged input it reads (a seek past the end, ...):
+    // said a million times, that would set the pace of the run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QGuiApplication app(*argc, *argv);
 }
 

@@ -13,8 +13,12 @@ namespace folior {
 
 namespace {
 
+// A compressed bitmap (RLE) may describe a huge picture in a few bytes, and
+// each decoded picture is held several times on its way to the device; no
+// logo or report picture comes near this (4096 x 4096).
+constexpr std::uint64_t kLargestDecodedPixels = 16u * 1024u * 1024u;
 // The whole decoded picture may take at most this much memory in Qt.
-constexpr int kAllocationLimitMb = 512;
+constexpr int kAllocationLimitMb = 256;
 
 // Transparent pixels of a logo stand on white paper, as in the report.
 QImage onWhite(const QImage& image) {
@@ -38,7 +42,7 @@ BitmapStatus decodeBitmapWithQt(std::string_view bytes, BitmapFile& out) {
     reader.setAllocationLimit(kAllocationLimitMb);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() ||
-        static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) > kLargestBitmapPixels)
+        static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) > kLargestDecodedPixels)
         return out.status = BitmapStatus::Invalid;
     const QImage image = reader.read();
     if (image.isNull()) return out.status = BitmapStatus::Invalid;

@@ -9,8 +9,8 @@
 // of Windows BMP an image editor writes (V4 and V5 info headers, OS/2 core
 // headers, top-down rows, palettes, bit fields, RLE) becomes the plain
 // uncompressed 24-bit DIB the devices draw. Only BMP is decoded, and only
-// within the caps of Bitmap.h (file size and pixel count), checked before the
-// pixels are read.
+// within the file size cap of Bitmap.h and 16 M pixels (4096 x 4096), checked
+// before the pixels are read.
 namespace folior {
 
 // Decodes the bytes of a BMP file. Ok with `out` holding the plain DIB and its

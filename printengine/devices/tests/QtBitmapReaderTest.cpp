@@ -60,12 +60,16 @@ TEST(QtBitmapReader, RefusesWhatIsNoBitmapWithinTheCaps) {
     // A V5 header that promises 100000 x 100000 pixels.
     std::string huge = bytesOf(kFixtures / "logo_v5.bmp");
     huge.replace(18, 8, std::string("\xA0\x86\x01\x00\xA0\x86\x01\x00", 8));
+    // 5000 x 4000 pixels from a few bytes of RLE would be decoded whole.
+    std::string rle = bytesOf(kFixtures / "logo_rle8.bmp");
+    rle.replace(18, 8, std::string("\x88\x13\x00\x00\xA0\x0F\x00\x00", 8));
     const struct {
         const char* name;
         std::string bytes;
     } cases[] = {{"png", bytesOf(kFixtures / "logo.png")},
                  {"truncated", truncated},
                  {"too_many_pixels", huge},
+                 {"rle_above_the_decoding_cap", rle},
                  {"empty", ""},
                  {"text", "BM this is no picture"}};
     for (const auto& c : cases) {

@@ -56,16 +56,19 @@ endfunction()
 
 # ordu_fuzz_test(NAME <name> SOURCES <files...> LIBS <targets...> CORPUS <seed folder>
 #                SECONDS <n> MAX_LEN <bytes> TIMEOUT <ctest seconds> [INPUT_TIMEOUT <seconds>]
-#                [NO_LEAK_CHECK])
+#                [DICT <dictionary file>] [NO_LEAK_CHECK])
 # Only in a build folder configured with ORDU_FUZZ=ON (clang, see the top
 # CMakeLists.txt): builds <name>_fuzzer from SOURCES linked with the project's
 # libraries LIBS, which that folder compiles with the fuzzer's instrumentation
 # and the sanitizers, and runs it for SECONDS as the ctest <name>_fuzz_brief
 # (label fuzz), growing a working corpus in the build folder from the seed
 # corpus. NO_LEAK_CHECK is for code whose libraries keep allocations for the
-# life of the process. The target ordu_fuzzers builds every fuzzer.
+# life of the process; DICT gives libFuzzer the format's keywords. The target
+# ordu_fuzzers builds every fuzzer. Each fuzzer also gets the script
+# fuzz-targets/<name>.cmake in the build folder, which tools/fuzz.sh runs for
+# a long session (cmake -DSECONDS=<n> -P <script>).
 function(ordu_fuzz_test)
-  cmake_parse_arguments(F "NO_LEAK_CHECK" "NAME;CORPUS;SECONDS;MAX_LEN;TIMEOUT;INPUT_TIMEOUT"
+  cmake_parse_arguments(F "NO_LEAK_CHECK" "NAME;CORPUS;SECONDS;MAX_LEN;TIMEOUT;INPUT_TIMEOUT;DICT"
                         "SOURCES;LIBS" ${ARGN})
   if(NOT ORDU_FUZZ)
     return()
@@ -81,6 +84,28 @@ function(ordu_fuzz_test)
   if(F_NO_LEAK_CHECK)
     list(APPEND run_options -DNO_LEAK_CHECK=ON)
   endif()
+  if(F_DICT)
+    list(APPEND run_options -DDICT=${F_DICT})
+  endif()
+  set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}_fuzz_corpus)
+  set(script "if(NOT DEFINED SECONDS)\n  set(SECONDS ${F_SECONDS})\nendif()\n")
+  foreach(pair BUILD_DIR=${CMAKE_BINARY_DIR} TARGET=${F_NAME}_fuzzer WORK_CORPUS=${work_corpus}
+               SEED_CORPUS=${F_CORPUS} MAX_LEN=${F_MAX_LEN} INPUT_TIMEOUT=${F_INPUT_TIMEOUT} DICT=${F_DICT})
+    string(REPLACE "=" ";" kv "${pair}")
+    list(GET kv 0 key)
+    list(LENGTH kv n)
+    set(value "")
+    if(n GREATER 1)
+      list(GET kv 1 value)
+    endif()
+    string(APPEND script "set(${key} \"${value}\")\n")
+  endforeach()
+  if(F_NO_LEAK_CHECK)
+    string(APPEND script "set(NO_LEAK_CHECK ON)\n")
+  endif()
+  string(APPEND script "set(FINAL_STATS ON)\n")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${F_NAME}.cmake
+       CONTENT "${script}set(FUZZER \"$<TARGET_FILE:${F_NAME}_fuzzer>\")\ninclude(${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)\n")
   add_test(NAME ${F_NAME}_fuzz_brief
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${F_NAME}_fuzzer
                    -DFUZZER=$<TARGET_FILE:${F_NAME}_fuzzer>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "input/SettingsFieldReader.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -252,5 +253,23 @@ SettingsResult WriteT2Cfg(const std::filesystem::path& file, const DesignInput& 
     SettingsResult result;
     result.fileName = PathText(file);
     result.charactersReplaced = !written.lossless;
+    return result;
+}
+
+SettingsResult WriteSettingsFiles(const std::filesystem::path& kmFile, const std::filesystem::path& t2File,
+                                  const DesignInput& design, const LoadEccentricities* eccentricities) {
+    bool lossless = true;
+    const std::string km = EncodeCp1250Lines(FormatKmCfgLines(design, eccentricities), &lossless);
+    const std::string t2 = EncodeCp1250Lines(FormatT2CfgLines(design));
+    AtomicFileWrite kmWrite = AtomicFileWrite::Begin(kmFile);
+    AtomicFileWrite t2Write = AtomicFileWrite::Begin(t2File);
+    if (kmWrite.write(km)) kmWrite.finish();
+    if (t2Write.write(t2)) t2Write.finish();
+    if (kmWrite.ok() && t2Write.ok() && kmWrite.publish()) t2Write.publish();
+    if (!kmWrite.ok()) return FileFailure(PathText(kmFile), kmWrite.error(), "zapisu pliku");
+    if (!t2Write.ok()) return FileFailure(PathText(t2File), t2Write.error(), "zapisu pliku");
+    SettingsResult result;
+    result.fileName = PathText(kmFile);
+    result.charactersReplaced = !lossless;
     return result;
 }

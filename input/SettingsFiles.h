@@ -77,3 +77,10 @@ std::vector<std::string> FormatT2CfgLines(const DesignInput& design);
 SettingsResult WriteKmCfg(const std::filesystem::path& file, const DesignInput& design,
                           const LoadEccentricities* eccentricities = nullptr);
 SettingsResult WriteT2Cfg(const std::filesystem::path& file, const DesignInput& design);
+
+// Writes both settings files as one: both temporary files are written and
+// flushed first, and only then renamed one after the other, so that a crash
+// or a full disk never leaves Km.cfg of one design beside T2.cfg of another.
+// The result is Km.cfg's (charactersReplaced), or the failure of either file.
+SettingsResult WriteSettingsFiles(const std::filesystem::path& kmFile, const std::filesystem::path& t2File,
+                                  const DesignInput& design, const LoadEccentricities* eccentricities = nullptr);

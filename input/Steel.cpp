@@ -1,6 +1,7 @@
 #include "input/Steel.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "platform/Cp1250.h"
@@ -35,6 +36,16 @@ std::string Quoted(const std::filesystem::path& file) {
 Message DamagedFileMessage(const std::filesystem::path& file, int line, const char* expected) {
     return {"Plik " + Quoted(file) + " jest uszkodzony: w wierszu " + std::to_string(line) + " brak " + expected +
                 ".\rProszę sprawdzić dane stali użytkownika.",
+            MessageIcon::Warning, kUserSteelCaption};
+}
+
+bool IsUsableStrength(Real value) { return std::isfinite(value) && value > 0 && value <= kLargestUserStrength; }
+
+// A strength no steel has is not taken from the file: the box stays empty.
+Message StrengthOutOfRange(const std::filesystem::path& file, int line, const char* name, bool& read) {
+    read = false;
+    return {"Plik " + Quoted(file) + " jest uszkodzony: w wierszu " + std::to_string(line) + " " + name +
+                " spoza zakresu od 0 do 1000 N/mm2.\rProszę sprawdzić dane stali użytkownika.",
             MessageIcon::Warning, kUserSteelCaption};
 }
 
@@ -90,8 +101,18 @@ UserSteelFileReading ReadUserSteelFile(const std::filesystem::path& file) {
     };
     strength(1, reading.record.fyb, reading.fybRead);
     strength(2, reading.record.fu, reading.fuRead);
-    if (!reading.fybRead) reading.message = DamagedFileMessage(file, 2, "liczby fyb");
-    else if (!reading.fuRead) reading.message = DamagedFileMessage(file, 3, "liczby fu");
+    // Every problem takes its value out; the message names the first one.
+    auto tell = [&](Message message) {
+        if (!reading.message) reading.message = std::move(message);
+    };
+    if (!reading.fybRead) tell(DamagedFileMessage(file, 2, "liczby fyb"));
+    else if (!IsUsableStrength(reading.record.fyb)) tell(StrengthOutOfRange(file, 2, "fyb", reading.fybRead));
+    if (!reading.fuRead) tell(DamagedFileMessage(file, 3, "liczby fu"));
+    else if (!IsUsableStrength(reading.record.fu)) tell(StrengthOutOfRange(file, 3, "fu", reading.fuRead));
+    if (reading.fybRead && reading.fuRead && !(reading.record.fyb < reading.record.fu))
+        tell(Message{"Plik " + Quoted(file) + " jest uszkodzony: w wierszu 3 fu nie jest większe od fyb." +
+                         "\rProszę sprawdzić dane stali użytkownika.",
+                     MessageIcon::Warning, kUserSteelCaption});
     return reading;
 }
 
@@ -126,6 +147,8 @@ Step TakeUserSteelFields(const UserSteel& dialog, DesignInput& input, const Numb
     // Every resistance divides by fyb (epsilon, slenderness): a zero or
     // negative yield strength would give no result an engineer could sign.
     if (!(input.fyb > 0)) return Stop{{kFybPositiveText, MessageIcon::None, ""}};
+    if (!IsUsableStrength(input.fyb) || !IsUsableStrength(input.fu))
+        return Stop{{kStrengthLimitText, MessageIcon::None, ""}};
     return Done{};
 }
 

@@ -23,6 +23,10 @@ inline constexpr const char* kUserSteelFileName = "Istal.txt";
 inline constexpr const char* kUserSteelCaption = "Stal użytkownika";
 inline constexpr const char* kFybBelowFuText = "Nie jest spełniony warunek fyb<fu";
 inline constexpr const char* kFybPositiveText = "Nie jest spełniony warunek fyb>0";
+// No structural steel is stronger; a larger value is a typing or file fault
+// that would make every ratio vanish.
+inline constexpr Real kLargestUserStrength = 1000;
+inline constexpr const char* kStrengthLimitText = "Nie jest spełniony warunek fyb, fu <= 1000 N/mm2";
 inline constexpr const char* kNoSteelSelectedText = "Proszę wybrać gatunek stali z listy";
 
 // The user steel dialog ("Stal użytkownika"): the texts of its three boxes and
@@ -55,7 +59,9 @@ struct UserSteelRecord {
 };
 
 // Reading "Istal.txt". On success `message` is empty. A missing or unreadable
-// file, too few lines, or a line 2/3 that is not a number gives a message
+// file, too few lines, a line 2/3 that is not a number, a strength that is
+// not above 0 and at most kLargestUserStrength (that number is then taken as
+// not read), or f_yb not below f_u gives a message
 // (warning icon, caption kUserSteelCaption) naming the file and the line;
 // `record` then holds what could be read (unreadable numbers stay 0) and
 // the *Read flags tell which parts those are.

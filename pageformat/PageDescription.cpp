@@ -1,20 +1,15 @@
 #include "pageformat/PageDescription.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/TextFile.h"
 
 namespace pageformat {
 
-std::optional<PageDescription> PageDescription::load(const std::filesystem::path& file) {
+std::optional<PageDescription> PageDescription::load(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     // Only a regular file: a folder or a pipe named by mistake must neither
     // read as an empty description nor block the engine.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return fromBytes(bytes);
+    const FileContents read = ReadFileBytes(file, maxBytes);
+    if (!read.ok) return std::nullopt;
+    return fromBytes(read.bytes);
 }
 
 PageDescription PageDescription::fromBytes(std::string_view bytes) {

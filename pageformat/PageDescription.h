@@ -21,10 +21,16 @@ public:
     PageDescription() = default;
     explicit PageDescription(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
+    // Far above any report (a long report's description is a few hundred
+    // kilobytes); the job and result files are a few lines.
+    static constexpr std::uintmax_t kLargestDescription = 64u * 1024u * 1024u;
+    static constexpr std::uintmax_t kLargestJobFile = 64u * 1024u;
+
     // Reads a whole file; lines end with CR LF, LF or a lone CR (a final line
     // end makes no extra empty line). Nothing when the path is not a regular
-    // file or cannot be opened or read.
-    static std::optional<PageDescription> load(const std::filesystem::path& file);
+    // file, is larger than maxBytes, or cannot be opened or read.
+    static std::optional<PageDescription> load(const std::filesystem::path& file,
+                                               std::uintmax_t maxBytes = kLargestDescription);
     // Splits bytes held in memory the same way.
     static PageDescription fromBytes(std::string_view bytes);
 

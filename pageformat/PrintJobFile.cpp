@@ -29,7 +29,7 @@ bool setField(JobParameters& p, int i, std::string_view text) {
     return true;
 }
 
-JobParameters parseCommaForm(std::string_view line) {
+std::optional<JobParameters> parseCommaForm(std::string_view line) {
     std::string buffer(line.substr(0, kFirstLineColumns));
     buffer.resize(kFirstLineColumns, ' ');
     buffer += ", , ,";
@@ -44,7 +44,11 @@ JobParameters parseCommaForm(std::string_view line) {
             if (i == 7) p.jP = 0;
             break;
         }
-        if (!setField(p, i, rest.substr(0, comma)) && i == 7) p.jP = 0;
+        const bool read = setField(p, i, rest.substr(0, comma));
+        // The mode decides what the engine does (a dialog, a printer): it is
+        // never guessed.
+        if (!read && i == 1) return std::nullopt;
+        if (!read && i == 7) p.jP = 0;
         rest.remove_prefix(comma + 1);
     }
     return p;
@@ -114,7 +118,7 @@ PrintJobFileRead parsePrintJobFile(const std::vector<std::string>& lines) {
 }
 
 PrintJobFileRead readPrintJobFile(const std::filesystem::path& file) {
-    const auto description = PageDescription::load(file);
+    const auto description = PageDescription::load(file, PageDescription::kLargestJobFile);
     if (!description) {
         PrintJobFileRead result;
         result.status = kJobFileNotOpened;

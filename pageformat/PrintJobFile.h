@@ -25,11 +25,10 @@ struct JobParameters {
 };
 
 // Reads line 1 in either form. Comma form (the line holds a comma): fields in
-// the order above, an empty or unreadable field takes its default (j_p then
-// 0). Blank form: blank-separated values; nothing when kod does not read as an
-// integer; when the seven values do not read, every field but kod takes its
-// default; a negative page counter becomes 1. Only the first 80 characters of
-// the line count.
+// the order above, nothing when kod does not read as an integer, any other
+// empty or unreadable field takes its default (j_p then 0). Blank form: blank-separated values; nothing when kod does
+// not read as an integer; when the seven values do not read, every field but kod takes its default; a negative page
+// counter becomes 1. Only the first 80 characters of the line count.
 std::optional<JobParameters> parseJobFirstLine(std::string_view line);
 
 // Line 1 as the design program writes it: the mode, its fixed printer margins

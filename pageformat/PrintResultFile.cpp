@@ -26,7 +26,7 @@ bool writePrintResultFile(const std::filesystem::path& file, const PrintResult& 
 }
 
 std::optional<PrintResult> readPrintResultFile(const std::filesystem::path& file) {
-    const auto description = PageDescription::load(file);
+    const auto description = PageDescription::load(file, PageDescription::kLargestJobFile);
     if (!description || description->lines().empty()) return std::nullopt;
     return parsePrintResultLine(description->lines().front());
 }

@@ -1,9 +1,12 @@
 #include "platform/ClipboardStore.h"
 
-#include <atomic>
-#include <chrono>
+#include "platform/AtomicFile.h"
+#include "platform/TextFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -18,14 +21,13 @@ std::string environmentValue(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-// A folder only the owner may enter: created here, or found with exactly the
-// owner's permissions (a folder another user planted would show more).
+// A folder only this user may enter: created here, or found owned by this
+// user with exactly the owner's permissions (a folder another user planted,
+// even with the right permissions, is not ours).
 bool isPrivateFolder(const fs::path& folder) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(folder, ec);
-    if (ec || !fs::is_directory(status)) return false;
-    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
-    return (status.permissions() & others) == fs::perms::none;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    return info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
 std::optional<fs::path> privateTempFolder() {
@@ -43,15 +45,6 @@ std::optional<fs::path> privateTempFolder() {
     }
     if (!isPrivateFolder(folder)) return std::nullopt;
     return folder;
-}
-
-// Unique within the process and across processes sharing the folder.
-fs::path temporarySibling(const fs::path& file) {
-    static std::atomic<unsigned> counter{0};
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path tmp = file;
-    tmp += ".tmp" + std::to_string(ticks) + "-" + std::to_string(counter++);
-    return tmp;
 }
 
 }  // namespace
@@ -73,34 +66,15 @@ bool ClipboardStore::clear() const {
 }
 
 bool ClipboardStore::putMetafile(const std::vector<std::uint8_t>& bytes) const {
-    const fs::path tmp = temporarySibling(file_);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(tmp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-    fs::rename(tmp, file_, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return false;
-    }
-    return true;
+    return WriteFileAtomic(file_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                           /*ownerOnly=*/true)
+        .ok;
 }
 
 std::optional<std::vector<std::uint8_t>> ClipboardStore::readMetafile() const {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.empty()) return std::nullopt;
-    return bytes;
+    // Far above the tallest preview of a report (a few megabytes).
+    constexpr std::uintmax_t kLargestPicture = 512u * 1024u * 1024u;
+    const FileContents read = ReadFileBytes(file_, kLargestPicture);
+    if (!read.ok || read.bytes.empty()) return std::nullopt;
+    return std::vector<std::uint8_t>(read.bytes.begin(), read.bytes.end());
 }

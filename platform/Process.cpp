@@ -2,8 +2,11 @@
 
 #include "platform/SystemErrorText.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <thread>
 
 #include <cerrno>
 #include <system_error>
@@ -81,13 +84,51 @@ StartedProcess StartProgram(const ProcessStart& start) {
     return started;
 }
 
-ProcessEnd WaitForProgram(pid_t pid) {
-    ProcessEnd end;
-    int status = 0;
+namespace {
+
+// Collects the status of an ended process; `wait` false: only when it has
+// ended already (0 when it runs on).
+pid_t Reap(pid_t pid, int& status, bool wait) {
     pid_t got;
     do {
-        got = ::waitpid(pid, &status, 0);
+        got = ::waitpid(pid, &status, wait ? 0 : WNOHANG);
     } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+// Waits for the process until `limit` has passed; true when it ended.
+bool ReapWithin(pid_t pid, int& status, std::chrono::milliseconds limit, pid_t& got) {
+    constexpr std::chrono::milliseconds kPoll{20};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        got = Reap(pid, status, false);
+        if (got != 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+}  // namespace
+
+ProcessEnd WaitForProgram(pid_t pid, std::optional<std::chrono::milliseconds> limit) {
+    ProcessEnd end;
+    int status = 0;
+    pid_t got = 0;
+    if (!limit) {
+        got = Reap(pid, status, true);
+    } else if (!ReapWithin(pid, status, *limit, got)) {
+        // It is ended, asked first, then forced; it leaves no zombie.
+        ::kill(pid, SIGTERM);
+        if (!ReapWithin(pid, status, std::chrono::seconds(2), got)) {
+            ::kill(pid, SIGKILL);
+            got = Reap(pid, status, true);
+        }
+        end.timedOut = true;
+        end.error = "program nie zakończył się w ciągu " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(*limit).count()) +
+                    " s i został zatrzymany";
+        return end;
+    }
     if (got < 0) {
         end.error = "Nie można zaczekać na zakończenie programu: " + Reason(errno);
         return end;
@@ -102,12 +143,12 @@ ProcessEnd WaitForProgram(pid_t pid) {
     return end;
 }
 
-ProcessEnd RunProgramAndWait(const ProcessStart& start) {
+ProcessEnd RunProgramAndWait(const ProcessStart& start, std::optional<std::chrono::milliseconds> limit) {
     StartedProcess started = StartProgram(start);
     if (!started.ok) {
         ProcessEnd end;
         end.error = started.error;
         return end;
     }
-    return WaitForProgram(started.pid);
+    return WaitForProgram(started.pid, limit);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -27,9 +29,10 @@ struct StartedProcess {
 struct ProcessEnd {
     bool ok = false;  // the wait succeeded and the program ended
     bool exitedNormally = false;
-    int exitCode = -1;  // when exitedNormally
-    int signal = 0;     // the signal that ended it otherwise
-    std::string error;  // why the wait failed; empty when ok
+    int exitCode = -1;      // when exitedNormally
+    int signal = 0;         // the signal that ended it otherwise
+    bool timedOut = false;  // ended by the wait's time limit
+    std::string error;      // why the wait failed; empty when ok
     // True when the program ran to its end and returned 0.
     bool succeeded() const { return ok && exitedNormally && exitCode == 0; }
 };
@@ -39,10 +42,13 @@ struct ProcessEnd {
 // that names it; the failure is never silent.
 StartedProcess StartProgram(const ProcessStart& start);
 
-// Waits without time limit until the process has ended and collects its
-// status (so it leaves no zombie behind).
-ProcessEnd WaitForProgram(pid_t pid);
+// Waits until the process has ended and collects its status (so it leaves no
+// zombie behind). Without `limit` the wait has no end. With it, a process
+// still running when the limit has passed is ended (SIGTERM, then SIGKILL
+// after 2 s) and collected: ok = false, timedOut, and an error (Polish,
+// "program nie zakończył się w ciągu N s i został zatrzymany").
+ProcessEnd WaitForProgram(pid_t pid, std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 // StartProgram followed by WaitForProgram; a start failure comes back as
 // ok = false with the start's error.
-ProcessEnd RunProgramAndWait(const ProcessStart& start);
+ProcessEnd RunProgramAndWait(const ProcessStart& start, std::optional<std::chrono::milliseconds> limit = std::nullopt);

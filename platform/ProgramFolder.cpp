@@ -1,10 +1,12 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SystemErrorText.h"
+#include "platform/TextFile.h"
 
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -27,50 +29,54 @@ bool IsShippedFile(const fs::path& relative) {
     return relative.filename() != "CMakeLists.txt";
 }
 
-// A private name beside `final` for the copy under way.
-fs::path StagingName(const fs::path& final) {
-    static std::atomic<unsigned> counter{0};
-    return final.parent_path() /
-           ("." + final.filename().string() + ".seed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-}
+// Far above any shipped data file.
+constexpr std::uintmax_t kLargestShippedFile = 64u * 1024u * 1024u;
 
 // Copies `source` to `target` unless `target` exists. The bytes go to a
-// staging file first and then get the final name by a hard link, which fails
-// rather than replace a file that appeared meanwhile; file systems without
-// hard links fall back to a rename after a fresh existence check.
-// Returns true when nothing went wrong (copied or already there).
+// staging file first (an unpredictable name, created exclusively) and then
+// get the final name by a hard link, which fails rather than replace a file
+// that appeared meanwhile; file systems without hard links fall back to a
+// rename after a fresh existence check. Returns true when nothing went wrong
+// (copied or already there); otherwise `why` says what and why (a full disk,
+// permission denied), naming the file.
 bool CopyIfMissing(const fs::path& source, const fs::path& target, bool& copied, std::string& why) {
     copied = false;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) return true;
-    fs::path staging = StagingName(target);
-    if (!fs::copy_file(source, staging, fs::copy_options::overwrite_existing, ec)) {
-        why = SystemErrorText(ec);
-        fs::remove(staging, ec);
+    const FileContents bytes = ReadFileBytes(source, kLargestShippedFile);
+    if (!bytes.ok) {
+        why = bytes.error;
+        return false;
+    }
+    AtomicFileWrite staging = AtomicFileWrite::Begin(target);
+    if (!staging.write(bytes.bytes) || !staging.finish()) {
+        why = staging.error();
         return false;
     }
     // Installed data is often read-only; the user's copy must be writable
     // (T2.cfg and Km.cfg are rewritten on exit).
-    fs::permissions(staging, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::create_hard_link(staging, target, ec);
-    if (!ec) {
+    fs::permissions(staging.temporaryPath(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    if (::link(staging.temporaryPath().c_str(), target.c_str()) == 0) {
         copied = true;
-    } else if (ec == std::errc::file_exists) {
-        ec.clear();
-    } else {
-        std::error_code rename_ec;
-        if (!fs::exists(fs::symlink_status(target, rename_ec))) {
-            fs::rename(staging, target, rename_ec);
-            if (rename_ec) why = SystemErrorText(rename_ec);
-            else copied = true;
-        }
-        if (rename_ec) {
-            fs::remove(staging, ec);
-            return false;
+    } else if (errno != EEXIST) {
+        std::error_code exists_ec;
+        if (!fs::exists(fs::symlink_status(target, exists_ec))) {
+            if (!staging.publish()) {
+                why = staging.error();
+                return false;
+            }
+            copied = true;
         }
     }
-    fs::remove(staging, ec);
+    staging.abandon();
     return true;
+}
+
+// The path with every control character shown as '?'.
+std::string Printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return text;
 }
 
 ProgramFolders Failure(std::string text) {
@@ -148,6 +154,11 @@ ProgramFolders ResolveProgramFolders(const FolderRequest& request) {
     ProgramFolders result;
     folder = folder.lexically_normal();
     if (!folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();  // "dir/" -> "dir"
+    // The job file names the report files by this folder's path, one a line:
+    // a line break (or any control character) in it would split the job.
+    if (const std::string shown = Printable(folder.string()); shown != folder.string())
+        return Failure("Nazwa folderu programu zawiera znak sterujący (np. koniec wiersza); wybierz inny folder:\n" +
+                       shown);
     result.programFolder = folder;
     result.workingFolder = result.programFolder;
     result.ok = true;
@@ -156,12 +167,18 @@ ProgramFolders ResolveProgramFolders(const FolderRequest& request) {
     return result;
 }
 
-ProgramFolders ResolveProgramFoldersForThisProcess(const std::optional<fs::path>& explicitFolder) {
+ProgramFolders ResolveProgramFoldersForThisProcess(const std::optional<fs::path>& explicitFolder, bool seed) {
     FolderRequest request;
     request.explicitFolder = explicitFolder;
     request.environment = FolderEnvironmentFromProcess();
-    request.shippedData = ShippedDataFolder(CurrentExecutable());
+    if (seed) request.shippedData = ShippedDataFolder(CurrentExecutable());
     return ResolveProgramFolders(request);
+}
+
+void SeedFromThisProgram(ProgramFolders& folders) {
+    const fs::path shipped = ShippedDataFolder(CurrentExecutable());
+    if (shipped.empty()) return;
+    folders.ok = SeedMissingFiles(shipped, folders.programFolder, folders.seededFiles, folders.error);
 }
 
 fs::path ShippedDataFolder(const fs::path& executable) {

@@ -60,7 +60,14 @@ ProgramFolders ResolveProgramFolders(const FolderRequest& request);
 // What an entry point calls: `explicitFolder` from its command line (when
 // given), the rest from this process's environment, and the shipped data
 // folder found beside this program (ShippedDataFolder of CurrentExecutable).
-ProgramFolders ResolveProgramFoldersForThisProcess(const std::optional<std::filesystem::path>& explicitFolder);
+// With `seed` false the folder is only resolved: an entry point that first
+// takes the folder's lock seeds it afterwards (SeedFromThisProgram).
+ProgramFolders ResolveProgramFoldersForThisProcess(const std::optional<std::filesystem::path>& explicitFolder,
+                                                   bool seed = true);
+
+// Seeds `folders.programFolder` from the shipped data beside this program, as
+// ResolveProgramFoldersForThisProcess does: sets ok, error and seededFiles.
+void SeedFromThisProgram(ProgramFolders& folders);
 
 // Copies the missing files of `shipped` into `folder` as described above.
 // Returns false with `error` set when a file could not be copied; the names

@@ -1,12 +1,16 @@
 #include "platform/TextFile.h"
 
-#include <atomic>
-#include <chrono>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
+#include "platform/SystemErrorText.h"
 
 namespace {
 
@@ -37,44 +41,68 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
-namespace {
-
-// A name no other writer in this folder uses at the same time.
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path temporary = file;
-    temporary += ".tmp" + std::to_string(stamp % 1000000007) + "_" + std::to_string(counter++);
-    return temporary;
-}
-
-}  // namespace
-
-TextFileLines ReadCp1250Lines(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    TextFileLines result;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        result.error = "Nie znaleziono pliku " + Quoted(file);
+FileContents ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    FileContents result;
+    // Non-blocking, so that a pipe under the file's name cannot hold the
+    // program; the type is then checked on the file actually opened.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        result.error = error == ENOENT ? "Nie znaleziono pliku " + Quoted(file)
+                                       : "Nie można otworzyć pliku " + Quoted(file) + ": " + SystemErrorText(error);
         return result;
     }
-    if (maxBytes != 0) {
-        const auto size = std::filesystem::file_size(file, ec);
-        if (ec || size > maxBytes) {
-            result.error = "Plik " + Quoted(file) + " jest za duży (" +
-                           (ec ? std::string("rozmiar nieznany") : std::to_string(size) + " B") + ")";
+    struct stat info {};
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.error = statted && S_ISDIR(info.st_mode)
+                           ? "Plik " + Quoted(file) + " jest folderem, nie plikiem"
+                           : "Plik " + Quoted(file) + " nie jest zwykłym plikiem (urządzenie, potok lub gniazdo)";
+        return result;
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (maxBytes != 0 && size > maxBytes) {
+        ::close(fd);
+        result.error = "Plik " + Quoted(file) + " jest za duży (" + std::to_string(size) + " B)";
+        return result;
+    }
+    // The file may grow while it is read: never more than the cap is taken.
+    const std::uintmax_t limit = maxBytes != 0 ? maxBytes : std::numeric_limits<std::uintmax_t>::max() - 1;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            result.error = "Błąd odczytu pliku " + Quoted(file) + ": " + SystemErrorText(error);
+            return result;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit) {
+            ::close(fd);
+            result.error = "Plik " + Quoted(file) + " jest za duży (ponad " + std::to_string(limit) + " B)";
             return result;
         }
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = "Nie można otworzyć pliku " + Quoted(file);
+    ::close(fd);
+    result.ok = true;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+TextFileLines ReadCp1250Lines(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    TextFileLines result;
+    FileContents read = ReadFileBytes(file, maxBytes);
+    if (!read.ok) {
+        result.error = std::move(read.error);
         return result;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        result.error = "Błąd odczytu pliku " + Quoted(file);
-        return result;
-    }
+    const std::string& bytes = read.bytes;
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     const std::string_view view = bytes;
     result.lines = SplitTextLines(
@@ -83,38 +111,23 @@ TextFileLines ReadCp1250Lines(const std::filesystem::path& file, std::uintmax_t 
     return result;
 }
 
-TextFileResult WriteCp1250LinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    TextFileResult result;
+std::string EncodeCp1250Lines(const std::vector<std::string>& lines, bool* lossless) {
     std::string bytes;
     for (const auto& line : lines) {
         bool lineLossless = true;
         bytes += Utf8ToCp1250(line, &lineLossless);
-        result.lossless = result.lossless && lineLossless;
+        if (lossless) *lossless = *lossless && lineLossless;
         bytes += "\r\n";
     }
-    const std::filesystem::path temporary = TemporaryNameBeside(file);
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            result.error = "Nie można utworzyć pliku tymczasowego dla " + Quoted(file);
-            return result;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        const bool written = out.good();
-        out.close();
-        if (!written || out.fail()) {
-            std::filesystem::remove(temporary, ec);
-            result.error = "Błąd zapisu pliku " + Quoted(file) + " (brak miejsca na dysku?)";
-            return result;
-        }
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        result.error = "Nie można zastąpić pliku " + Quoted(file) + ": " + ec.message();
+    return bytes;
+}
+
+TextFileResult WriteCp1250LinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    TextFileResult result;
+    const std::string bytes = EncodeCp1250Lines(lines, &result.lossless);
+    const AtomicWriteResult written = WriteFileAtomic(file, bytes);
+    if (!written.ok) {
+        result.error = written.error;
         return result;
     }
     result.ok = true;

@@ -9,10 +9,8 @@ namespace {
 
 constexpr std::size_t kFileHeaderBytes = 14;
 constexpr std::size_t kInfoHeaderBytes = 40;
-constexpr std::uintmax_t kLargestFile = 256u * 1024u * 1024u;
-// A picture of more pixels than this is no report picture; refusing it keeps
-// every device from allocating without bound.
-constexpr std::uint64_t kLargestPixelCount = 64u * 1024u * 1024u;
+constexpr std::uintmax_t kLargestFile = kLargestBitmapFile;
+constexpr std::uint64_t kLargestPixelCount = kLargestBitmapPixels;
 
 std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
@@ -84,6 +82,10 @@ BitmapStatus loadBitmap(const std::filesystem::path& file, BitmapFile& out) {
     if (size > 0 && !in.read(reinterpret_cast<char*>(out.bytes.data()), static_cast<std::streamsize>(size)))
         return out.status = BitmapStatus::NotRead;
     return out.status = checkBitmap(out.bytes, out.view);
+}
+
+BitmapStatus DeviceFactory::readBitmap(const std::filesystem::path& file, BitmapFile& out) {
+    return loadBitmap(file, out);
 }
 
 }  // namespace folior

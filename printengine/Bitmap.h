@@ -18,6 +18,11 @@ enum class BitmapStatus {
     Invalid,  // not a usable uncompressed BMP: skipped with the DIB-header message
 };
 
+// Above these a file is no report picture: refusing it keeps every reader and
+// device from allocating without bound.
+inline constexpr std::uintmax_t kLargestBitmapFile = 256u * 1024u * 1024u;
+inline constexpr std::uint64_t kLargestBitmapPixels = 64u * 1024u * 1024u;
+
 struct BitmapFile {
     BitmapStatus status = BitmapStatus::NotRead;
     std::vector<std::uint8_t> bytes;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@
 // - A device is used by one job, from open() to close(), in one thread.
 
 namespace folior {
+
+struct BitmapFile;
+enum class BitmapStatus;
 
 struct Point {
     int x = 0;
@@ -230,8 +234,17 @@ public:
     // overwrite asked). initialName is a suggestion. Returns the chosen full
     // path, or nothing when the user cancelled.
     virtual std::optional<std::string> askSaveFileName(const std::string& initialName) = 0;
-    // A modal message box owned by the engine (the damaged-bitmap notice).
+    // A notice of the engine (the unreadable-bitmap notice): a modal box in
+    // an interactive run, standard error in a windowless one.
     virtual void showMessage(const std::string& text, const std::string& caption) = 0;
+    // Reads a bitmap file a record names. The default takes uncompressed BMP
+    // files with the 40-byte info header only (loadBitmap); a host with an
+    // image library reads the other forms of BMP as well.
+    virtual BitmapStatus readBitmap(const std::filesystem::path& file, BitmapFile& out);
+    // False when no dialog can be shown (no display, or a windowless run
+    // such as the PDF export): a job that needs the print or save dialog then
+    // ends with a result code instead of waiting on a window nobody sees.
+    virtual bool canShowDialogs() const { return true; }
 };
 
 }  // namespace folior

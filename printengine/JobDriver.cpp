@@ -14,6 +14,8 @@ namespace folior {
 namespace {
 
 constexpr int kFirstFileNotOpened = -13;
+// The same code a print or save dialog that cannot be opened gives.
+constexpr int kNoDialogPossible = -2;
 const char* const kDefaultJobFile = "W_KK.TXT";
 const char* const kResultFile = "W_X.TXT";
 const char* const kDefaultMetafile = "$a1.emf";
@@ -137,6 +139,10 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
         if (env.metafileFile) {
             name = env.metafileFile->string();
         } else if (p.kod >= 1) {
+            if (!factory.canShowDialogs()) {
+                trace.line("okno zapisu niedostepne");
+                return finish(kNoDialogPossible, p.nrS);
+            }
             const auto chosen = factory.askSaveFileName(name);
             if (!chosen) {
                 trace.line("zapis anulowany");
@@ -150,6 +156,10 @@ JobOutcome runJob(const JobEnvironment& env, DeviceFactory& factory) {
     } else {
         request.kind = OutputKind::Printer;
         request.noDialog = p.kod < 1;
+        if (!request.noDialog && !factory.canShowDialogs()) {
+            trace.line("okno drukowania niedostepne");
+            return finish(kNoDialogPossible, p.nrS);
+        }
     }
     if (!options.metafile) {
         options.leftMargin = p.marH;

@@ -34,6 +34,7 @@ struct JobOutcome {
 // name when the job wants the save dialog, calls the page interpreter once
 // and writes the result file. Result codes: -11 no job file, -12 job file
 // unreadable, -13 first page description missing, 0 save dialog cancelled,
+// -2 the job needs the print or save dialog and the host can show none,
 // otherwise what the interpreter returned (interpretPages; among them -14 when
 // a record cannot fit on any page). The trace "fort.91" is written
 // when it exists in the working folder. Never throws.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,9 @@ private:
     bool referenceFromBottom_ = false;  // the reference point was placed from the bottom edge
     StreamKind current_ = StreamKind::First;
     bool overflow_ = false;
+    // Bitmaps already refused in this job: the template repeats its logo on
+    // every page, the notice is given once.
+    std::set<std::string> refusedBitmaps_;
     int overflowY_ = 0;                  // y of the point that set the overflow flag
     bool overflowMovesWithPage_ = true;  // and whether that y goes up with the page offset
     // The record whose overflow changed the page last, and where it overflowed.

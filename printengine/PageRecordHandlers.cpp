@@ -326,13 +326,14 @@ void PageInterpreterImpl::drawBitmap(const std::string& path, const Box& dest) {
     std::filesystem::path file = std::filesystem::path(path);
     if (file.is_relative() && !options_.workingFolder.empty()) file = options_.workingFolder / file;
     BitmapFile bitmap;
-    switch (loadBitmap(file, bitmap)) {
+    switch (host_.readBitmap(file, bitmap)) {
     case BitmapStatus::NotRead:
         if (trace_) trace_->line("nie odczytano rysunku " + path);
         return;
     case BitmapStatus::Invalid:
         if (trace_) trace_->line("uszkodzony rysunek " + path);
-        host_.showMessage("Cannot read DIB header", "DIB information header");
+        if (refusedBitmaps_.insert(path).second)
+            host_.showMessage("Cannot read DIB header: " + path, "DIB information header");
         return;
     case BitmapStatus::Ok: device_.stretchBitmap(dest, bitmap.view); return;
     }

@@ -59,12 +59,18 @@ ComposedReport Composer::run() {
     out.pageDescription = body_.lines();
     out.finalReportY = y_;
     out.unusablePicturePaths = unusable_;
+    out.logoProblem = logoProblem_;
     return out;
 }
 
 ComposedReport BuildReport(const ReportSources& sources) { return Composer(sources).run(); }
 
 Outcome<ComposedReport> ComposeReport(const ReportSources& sources, UserInterface& ui) {
+    // A report of bare numbers without its headings and phrases is no report
+    // an engineer could hand on; nothing is written, the files of an earlier
+    // report stay as they are.
+    if (sources.texts.loadedLanguage == ReportTextTables::kNoLanguage)
+        return Stop{{kNoReportTextsText, MessageIcon::Error, kReportCaption}};
     ComposedReport report = BuildReport(sources);
     for (const auto& [name, lines] :
          {std::pair{"KmE1.wyd", &report.continuationTemplate}, std::pair{"KmE.wyd", &report.pageDescription}}) {
@@ -72,6 +78,7 @@ Outcome<ComposedReport> ComposeReport(const ReportSources& sources, UserInterfac
         if (!written.ok)
             return Stop{{"Nie można zapisać raportu:\r" + written.error, MessageIcon::Error, kReportCaption}};
     }
+    if (report.logoProblem) ui.showMessage({*report.logoProblem, MessageIcon::Warning, kReportCaption});
     if (!report.unusablePicturePaths.empty()) {
         std::string text =
             "Ścieżka rysunku jest za długa (ponad 255 znaków) lub zawiera znaki spoza strony kodowej 1250;"

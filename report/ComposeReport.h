@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct ComposedReport {
     // than its 255-character path field, or with characters code page 1250
     // cannot hold); each is told to the user when the files are written.
     std::vector<std::string> unusablePicturePaths;
+    // Why the logo of "Kmlogo.cfg" was left out (a size no page can hold);
+    // told to the user when the files are written.
+    std::optional<std::string> logoProblem;
 };
 
 // Builds both files in memory.
@@ -65,8 +69,11 @@ ComposedReport BuildReport(const ReportSources& sources);
 inline constexpr int kMaxPicturePathLength = 255;
 
 inline constexpr const char* kReportCaption = "Ordu: Uwaga!";
+inline constexpr const char* kNoReportTextsText =
+    "Raport nie może powstać: nie wczytano tekstów raportu (plik języka raportu jest niepełny lub go brak).";
 
-// Builds the report and writes "KmE1.wyd" then "KmE.wyd" into the program
+// Without report texts (none could ever be loaded) nothing is composed and
+// the stop says so. Otherwise builds the report and writes "KmE1.wyd" then "KmE.wyd" into the program
 // folder (code page 1250, CR LF; each file replaced whole or left as it was).
 // A file that cannot be written is a stop (error icon, kReportCaption); the
 // print must then not start. Pictures whose path the engine cannot use are

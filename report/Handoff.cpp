@@ -96,7 +96,12 @@ HandoffOutcome RunPrintEngine(const PrintEngine& engine, PrintMode mode, const s
     if (!IsFile(engine.program))
         return Fail(ErrorMessage(failed + "nie znaleziono programu drukującego " + engine.program.string() + "."));
 
-    const ProcessEnd end = RunProgramAndWait(start);
+    const ProcessEnd end = RunProgramAndWait(start, engine.timeLimit);
+    if (end.timedOut)
+        return Fail(
+            ErrorMessage(failed + "program Folior nie zakończył się w ciągu " +
+                         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(*engine.timeLimit).count()) +
+                         " s i został zatrzymany."));
     if (!end.ok) return Fail(ErrorMessage(failed + end.error));
     if (!end.exitedNormally)
         return Fail(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,7 +17,7 @@ class ClipboardStore;
 // The hand-off of the report to the print engine "Folior": the job file is
 // written, the engine runs as a separate process (arguments as a vector, no
 // shell) with the program folder as its working folder, the design program
-// waits without time limit until it has ended, and then reads the engine's
+// waits until it has ended (without limit, or the engine's time limit), and then reads the engine's
 // result file "W_X.TXT". A run that did not produce what was asked for ends
 // with a stop that gives the reason and the engine's result code, so that an
 // empty preview or a print that did nothing never passes in silence.
@@ -35,6 +36,9 @@ std::filesystem::path PrintEnginePath(const std::filesystem::path& executable);
 struct PrintEngine {
     std::filesystem::path program;        // the engine's executable
     std::filesystem::path programFolder;  // report files, job file, W_X.TXT; the engine's working folder
+    // How long the run may take; nothing: without limit (the window's runs,
+    // where the engine may wait on the user's print dialog).
+    std::optional<std::chrono::milliseconds> timeLimit = std::nullopt;
 };
 
 enum class HandoffStatus {

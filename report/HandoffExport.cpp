@@ -25,7 +25,7 @@ Step ExportReport(const ReportSources& sources, const ReportExportRequest& reque
     const auto composed = ComposeReport(sources, ui);
     if (!composed.ok()) return composed.passOn<Done>();
 
-    const PrintEngine engine{request.engine, sources.programFolder};
+    const PrintEngine engine{request.engine, sources.programFolder, request.engineTimeLimit};
     const int firstPage = sources.input.firstPageNumber;
     if (request.metafiles) {
         const auto run = RunPrintJob(engine, PrintMode::ExportMetafiles, firstPage, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct ReportExportRequest {
     std::filesystem::path engine;                  // the engine's executable, e.g. PrintEnginePath(CurrentExecutable())
     std::optional<std::filesystem::path> pdfFile;  // relative: to this process's current folder
     bool metafiles = false;
+    // Nobody watches a windowless run: an engine that has not ended by then
+    // is stopped and the output counts as failed.
+    std::chrono::milliseconds engineTimeLimit = std::chrono::seconds(120);
 };
 
 // Done when every output asked for was written (nothing asked for: done

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,7 @@ private:
     ReportSheet body_;
     Real y_ = 0;  // ReportY
     std::vector<std::string> unusable_;
+    std::optional<std::string> logoProblem_;
 };
 
 }  // namespace report

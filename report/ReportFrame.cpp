@@ -6,6 +6,7 @@
 #include "input/NumberText.h"
 #include "input/ReportTexts.h"
 #include "platform/TextFile.h"
+#include "report/LogoFile.h"
 #include "report/ReportComposer.h"
 
 namespace report {
@@ -16,37 +17,6 @@ std::string TwoDigits(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", ((value % 100) + 100) % 100);
     return buffer;
-}
-
-struct Logo {
-    std::string file;
-    Real width = 0;
-    Real height = 0;
-};
-
-// "Kmlogo.cfg": the bitmap's name, then its width and its height in mm, each
-// followed by a comment. Nothing when the file is missing or incomplete:
-// the header cell then stays empty.
-std::optional<Logo> ReadLogo(const std::filesystem::path& programFolder) {
-    const auto file = ReadCp1250Lines(programFolder / "Kmlogo.cfg", 64 * 1024);
-    if (!file.ok || file.lines.size() < 3) return std::nullopt;
-    auto leadingNumber = [](const std::string& line) {
-        const auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos) return ParsedReal{};
-        const auto end = line.find_first_of(" \t", start);
-        return ParseRealQuiet(line.substr(start, end == std::string::npos ? end : end - start));
-    };
-    Logo logo;
-    const auto first = file.lines[0].find_first_not_of(" \t");
-    const auto last = file.lines[0].find_last_not_of(" \t");
-    if (first == std::string::npos) return std::nullopt;
-    logo.file = file.lines[0].substr(first, last - first + 1);
-    const auto width = leadingNumber(file.lines[1]);
-    const auto height = leadingNumber(file.lines[2]);
-    if (width.notice || height.notice) return std::nullopt;
-    logo.width = width.value;
-    logo.height = height.value;
-    return logo;
 }
 
 }  // namespace
@@ -64,10 +34,15 @@ void Composer::writePageFrame(ReportSheet& f) {
     f.raw(added(AddedText::PageNumber));
     f.raw("3,144.5,19.0,1,1.35,2.8,1.,0.,0,0,0,400,5");
     f.raw(s_.version);
-    if (const auto logo = ReadLogo(s_.programFolder)) {
-        f.raw("5," + FormatDot(13 - logo->width / 2, "##0.0") + "," + FormatDot(10 - logo->height / 2, "##0.0") + "," +
-              FormatDot(logo->width, "##0.0") + "," + FormatDot(logo->height, "##0.0"));
-        f.raw(picturePath(logo->file));
+    const LogoFile logo = ReadLogoFile(s_.programFolder).value_or(LogoFile{});
+    if (!logo.bitmap.empty() && !logo.fits()) {
+        logoProblem_ = "Rozmiar logo podany w pliku „" + (s_.programFolder / kLogoFileName).string() + "” (szerokość " +
+                       FormatDot(logo.width, "0.0") + " mm, wysokość " + FormatDot(logo.height, "0.0") +
+                       " mm) nie mieści się w nagłówku strony;\rraport zostanie wydrukowany bez logo.";
+    } else if (!logo.bitmap.empty()) {
+        f.raw("5," + FormatDot(13 - logo.width / 2, "##0.0") + "," + FormatDot(10 - logo.height / 2, "##0.0") + "," +
+              FormatDot(logo.width, "##0.0") + "," + FormatDot(logo.height, "##0.0"));
+        f.raw(picturePath(logo.bitmap));
     }
     for (const char* line :
          {"14,0.,15.,0", "14,0.,$-1.,1", "14,177.,$-1,1", "14,177.,15.,1", "14,0.,$-9.,0", "14,177.,$-9.,1,1"})

@@ -117,6 +117,7 @@ public:
     DeviceMetrics metrics = a4Printer600();
     int openResult = 1;
     std::deque<std::optional<std::string>> saveAnswers;  // empty queue: cancelled
+    bool dialogs = true;                                 // what canShowDialogs answers
 
     std::vector<OutputRequest> requests;
     std::vector<std::string> saveSuggestions;
@@ -128,6 +129,7 @@ public:
     std::unique_ptr<Device> create(const OutputRequest& request) override;
     std::optional<std::string> askSaveFileName(const std::string& initialName) override;
     void showMessage(const std::string& text, const std::string& caption) override;
+    bool canShowDialogs() const override { return dialogs; }
 };
 
 }  // namespace folior::testing

@@ -6,7 +6,9 @@
 // Without JOBFILE the job file is W_KK.TXT in the working folder. The texts
 // after --pdf are the PDF's document properties (UTF-8). --emf names the
 // first page's file of a metafile export, so no save dialog is shown. The outcome
-// is written to W_X.TXT; the exit code is always 0.
+// is written to W_X.TXT; the exit code is always 0. Without a display, and
+// always with --pdf, the engine is windowless: it never shows a box or a
+// dialog; its notices and a failing result code go to standard error.
 
 #include <QApplication>
 
@@ -41,6 +43,13 @@ constexpr const char* kUsage = "usage: Folior [JOBFILE] [--pdf FILE]\n"
 void chooseOffscreenWithoutDisplay() {
     if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+// A platform plugin that puts nothing on a screen: a box there would wait for
+// ever for an answer nobody can give.
+bool hasScreen() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 }  // namespace
@@ -78,8 +87,12 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    QtDeviceFactory factory;
-    folior::runJob(env, factory);
+    const bool interactive = hasScreen() && !env.pdfFile;
+    QtDeviceFactory factory(interactive);
+    const folior::JobOutcome outcome = folior::runJob(env, factory);
+    if (!interactive && outcome.resultCode <= 0)
+        std::fprintf(stderr, "Folior: the job ended with result code %d (%s)\n", outcome.resultCode,
+                     outcome.resultFile.string().c_str());
     // The dialogs may have moved the working folder; leave it as found.
     std::filesystem::current_path(startFolder, ec);
     return 0;

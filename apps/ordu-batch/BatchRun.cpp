@@ -1,8 +1,7 @@
 #include "BatchRun.h"
 
-#include <cerrno>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +25,8 @@
 #include "input/SettingsFiles.h"
 #include "input/Steel.h"
 #include "input/UserInterface.h"
+#include "platform/AtomicFile.h"
+#include "platform/FolderLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemErrorText.h"
 #include "report/ReportSummary.h"
@@ -59,6 +60,7 @@ struct BatchSession {
     // A picture for the report could not be written (the user was told); the
     // run goes on, as the window's does, but does not end as done.
     bool pictureMissing = false;
+    FolderLock lock;
 };
 
 void PrintLines(std::FILE* out, const std::vector<std::string>& lines) {
@@ -71,8 +73,22 @@ void Warn(const std::string& text) {
     std::fflush(stderr);
 }
 
+// The program folder's fixed file names are shared with any other run on it:
+// the whole run holds the folder, and a second one waits a little, then
+// stops. The lock comes before anything is copied into the folder or cleared
+// from it (the temporary files a killed run left behind).
 int StartFolders(BatchSession& s) {
-    s.folders = ResolveProgramFoldersForThisProcess(s.options.folder);
+    constexpr std::chrono::seconds kPatience{10};
+    s.folders = ResolveProgramFoldersForThisProcess(s.options.folder, /*seed=*/false);
+    if (s.folders.ok) {
+        s.lock = FolderLock::Acquire(s.folders.programFolder, kPatience);
+        if (!s.lock.held()) s.folders = {false, s.lock.error(), {}, {}, {}};
+    }
+    if (s.folders.ok) {
+        RemoveStaleTemporaries(s.folders.programFolder);
+        if (s.folders.workingFolder != s.folders.programFolder) RemoveStaleTemporaries(s.folders.workingFolder);
+        SeedFromThisProgram(s.folders);
+    }
     if (!s.folders.ok) {
         s.ui.showMessage({s.folders.error, MessageIcon::Error, kSetupCaption});
         return kExitSetupError;
@@ -219,25 +235,11 @@ bool WriteJson(BatchSession& s) {
     in.sections = &s.compute->sections;
     in.stop = s.computeStop;
     const fs::path file = *s.options.jsonFile;
-    fs::path staging = file;
-    staging += ".tmp";
-    auto refuse = [&](const std::string& why) {
-        std::error_code ignored;
-        fs::remove(staging, ignored);
-        s.ui.showMessage(
-            {"Nie można zapisać pliku „" + file.string() + "”:\n" + why, MessageIcon::Error, kSetupCaption});
+    const AtomicWriteResult written = WriteFileAtomic(file, ResultsJson(in) + "\n");
+    if (!written.ok) {
+        s.ui.showMessage({written.error, MessageIcon::Error, kSetupCaption});
         return false;
-    };
-    {
-        std::ofstream stream(staging, std::ios::binary | std::ios::trunc);
-        if (!stream) return refuse(SystemErrorText(errno));
-        stream << ResultsJson(in) << '\n';
-        stream.close();
-        if (!stream) return refuse(SystemErrorText(errno));
     }
-    std::error_code ec;
-    fs::rename(staging, file, ec);
-    if (ec) return refuse(SystemErrorText(ec));
     std::fprintf(s.out, "Wyniki JSON: %s\n", file.string().c_str());
     std::fflush(s.out);
     return true;
@@ -313,7 +315,8 @@ int PrintVerdict(BatchSession& s) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options, UserInterface& ui, std::FILE* out, BatchDesignOutcome* outcome) {
-    BatchSession s{options, ui, out, {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(), false, {}};
+    BatchSession s{options, ui, out,   {}, {}, {}, {}, {}, {}, {}, std::make_unique<ComputeRecord>(),
+                   false,   {}, false, {}};
     int code = kExitDone;
     for (int (*step)(BatchSession&) : {RemoveStaleJson, StartFolders, ReadSettings, ReadAndCheckInput, RunSection,
                                        RunCompute, WriteOutputs, PrintVerdict}) {

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@
 #include "input/UserInterface.h"
 #include "input/window/Km1.h"
 #include "input/window/QtUserInterface.h"
+#include "platform/AtomicFile.h"
 #include "platform/CommandLineInfo.h"
+#include "platform/FolderLock.h"
 #include "platform/ProgramFolder.h"
 
 namespace {
@@ -79,7 +82,21 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtPolish);
 
     QtUserInterface ui;
-    const ProgramFolders folders = ResolveProgramFoldersForThisProcess(FolderArgument(QApplication::arguments()));
+    ProgramFolders folders =
+        ResolveProgramFoldersForThisProcess(FolderArgument(QApplication::arguments()), /*seed=*/false);
+    // The program folder's fixed file names are shared with any other run on
+    // it (a second window, a batch run): the window holds the folder for its
+    // whole life. Only then are the temporary files a killed run left behind
+    // cleared and the missing shipped files copied in.
+    FolderLock lock;
+    if (folders.ok) {
+        lock = FolderLock::Acquire(folders.programFolder, std::chrono::seconds(3));
+        if (!lock.held()) folders = {false, lock.error(), {}, {}, {}};
+    }
+    if (folders.ok) {
+        RemoveStaleTemporaries(folders.programFolder);
+        SeedFromThisProgram(folders);
+    }
     if (!folders.ok) {
         ui.showMessage({folders.error, MessageIcon::Error, kStartCaption});
         return 1;

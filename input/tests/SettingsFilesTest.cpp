@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 #include "testing/RecordingUserInterface.h"
 #include "testing/ScratchFolder.h"
@@ -353,4 +354,31 @@ TEST(settings_files, missing_file_and_failed_write_are_reported_by_name) {
     EXPECT_FALSE(failed.ok);
     EXPECT_NE(failed.message.text.find("T2.cfg"), std::string::npos);
     EXPECT_EQ(ScratchFolder::read(folder / kT2CfgName), "garbage\r\n");
+}
+
+// Km.cfg and T2.cfg describe one design together: written as a pair, they
+// change both or neither, whichever of the two cannot be written.
+TEST(settings_files, the_pair_is_written_whole_or_not_at_all) {
+    DesignInput d;
+    RecordingUserInterface ui;
+    ASSERT_TRUE(ReadKmCfg(kData / kKmCfgName, d, ui).ok);
+    ASSERT_TRUE(ReadT2Cfg(kData / kT2CfgName, d).ok);
+    for (const bool kmFails : {true, false}) {
+        SCOPED_TRACE(kmFails ? "Km.cfg cannot be written" : "T2.cfg cannot be written");
+        ScratchFolder folder;
+        ScratchFolder::write(folder / kKmCfgName, "old km\r\n");
+        ScratchFolder::write(folder / kT2CfgName, "old t2\r\n");
+        const fs::path km = kmFails ? folder / "missing" / kKmCfgName : folder / kKmCfgName;
+        const fs::path t2 = kmFails ? folder / kT2CfgName : folder / "missing" / kT2CfgName;
+        const SettingsResult written = WriteSettingsFiles(km, t2, d);
+        EXPECT_FALSE(written.ok);
+        EXPECT_NE(written.message.text.find(kmFails ? "Km.cfg" : "T2.cfg"), std::string::npos) << written.message.text;
+        EXPECT_EQ(ScratchFolder::read(folder / kKmCfgName), "old km\r\n");
+        EXPECT_EQ(ScratchFolder::read(folder / kT2CfgName), "old t2\r\n");
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            EXPECT_FALSE(IsAtomicTemporaryName(entry.path().filename().string())) << entry.path();
+    }
+    ScratchFolder folder;
+    ASSERT_TRUE(WriteSettingsFiles(folder / kKmCfgName, folder / kT2CfgName, d).ok);
+    EXPECT_EQ(ScratchFolder::read(folder / kT2CfgName), ScratchFolder::read(kData / kT2CfgName));
 }

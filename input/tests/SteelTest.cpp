@@ -122,6 +122,17 @@ TEST(user_steel_file, missing_or_damaged_files_say_what_is_wrong) {
         {"fyb not a number", "Moja stal\r\nabc\r\n470\r\n", "w wierszu 2 brak liczby fyb", "Moja stal", "", "470"},
         {"fu with a comma", "Moja stal\r\n355\r\n470,5\r\n", nullptr, "Moja stal", "355", "470.5"},
         {"binary garbage", "\x01\x02\xff\r\n\x81\x90\r\n", "w wierszu 2 brak liczby fyb", "\x01\x02\xcb\x99", "", ""},
+        // A strength no steel has would make every ratio vanish: not taken.
+        {"fyb absurd", "Moja stal\r\n200000000000000000000000000000000000000\r\n510\r\n",
+         "w wierszu 2 fyb spoza zakresu od 0 do 1000 N/mm2", "Moja stal", "", "510"},
+        {"fyb zero", "Moja stal\r\n0\r\n510\r\n", "w wierszu 2 fyb spoza zakresu od 0 do 1000 N/mm2", "Moja stal", "",
+         "510"},
+        {"both above 1000", "Moja stal\r\n2000\r\n3000\r\n", "w wierszu 2 fyb spoza zakresu od 0 do 1000 N/mm2",
+         "Moja stal", "", ""},
+        {"fu above 1000", "Moja stal\r\n355\r\n1001\r\n", "w wierszu 3 fu spoza zakresu od 0 do 1000 N/mm2",
+         "Moja stal", "355", ""},
+        {"fyb not below fu", "Moja stal\r\n470\r\n355\r\n", "w wierszu 3 fu nie jest większe od fyb", "Moja stal",
+         "470", "355"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -205,9 +216,14 @@ TEST_F(user_steel_dialog, fyb_must_be_strictly_below_fu_and_above_zero) {
         const char* message;  // nullptr: none
     };
     const Row rows[] = {
-        {"355", "355", false, kFybBelowFuText}, {"355", "356", true, nullptr},
-        {"355,5", "356", true, nullptr},        {"400", "356", false, kFybBelowFuText},
-        {"0", "356", false, kFybPositiveText},  {"-10", "356", false, kFybPositiveText},
+        {"355", "355", false, kFybBelowFuText},
+        {"355", "356", true, nullptr},
+        {"355,5", "356", true, nullptr},
+        {"400", "356", false, kFybBelowFuText},
+        {"0", "356", false, kFybPositiveText},
+        {"-10", "356", false, kFybPositiveText},
+        {"355", "1001", false, kStrengthLimitText},
+        {"1500", "2000", false, kStrengthLimitText},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.fyb) + " / " + row.fu);

@@ -88,12 +88,11 @@ Step LoadSettings(MainWindowSession& session, UserInterface& ui) {
 }
 
 Step SaveSettings(const MainWindowSession& session, UserInterface& ui) {
-    const SettingsResult km =
-        WriteKmCfg(session.workingFolder / kKmCfgName, session.design, &session.extras.eccentricities);
-    if (!km.ok) return Stop{km.message};
-    if (km.charactersReplaced) ui.showMessage({kHeaderCharactersText, MessageIcon::Warning, kSettingsCaption});
-    const SettingsResult t2 = WriteT2Cfg(session.programFolder / kT2CfgName, session.design);
-    if (!t2.ok) return Stop{t2.message};
+    const SettingsResult written =
+        WriteSettingsFiles(session.workingFolder / kKmCfgName, session.programFolder / kT2CfgName, session.design,
+                           &session.extras.eccentricities);
+    if (!written.ok) return Stop{written.message};
+    if (written.charactersReplaced) ui.showMessage({kHeaderCharactersText, MessageIcon::Warning, kSettingsCaption});
     return Done{};
 }
 

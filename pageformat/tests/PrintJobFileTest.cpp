@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLineCase{"writer_preview", "3, 0.9, 0.4, 0.5,1", {3, 0.9f, 0.4f, 0.5f, 1, -2, 0}},
         FirstLineCase{"writer_print_page_7", "-1, 0.9, 0.4, 0.5,7", {-1, 0.9f, 0.4f, 0.5f, 7, -2, 0}},
         FirstLineCase{"comma_all_fields", "1,1.2,0.3,0.8,4,90,1", {1, 1.2f, 0.3f, 0.8f, 4, 90, 1}},
-        FirstLineCase{"comma_unreadable_fields_take_defaults", "x,abc,,0.7,-1,zz,q", {1, 1.0f, 0.5f, 0.7f, -1, -2, 0}},
+        FirstLineCase{"comma_unreadable_fields_take_defaults", "2,abc,,0.7,-1,zz,q", {2, 1.0f, 0.5f, 0.7f, -1, -2, 0}},
         FirstLineCase{"comma_short_line", "2,", {2, 1.0f, 0.5f, 1.0f, 1, -2, 0}},
         FirstLineCase{"blank_only_mode", "2", {2, 1.0f, 0.5f, 1.0f, 1, -2, 0}},
         FirstLineCase{"blank_seven_values", "1 1.2 0.3 0.8 4 90 1", {1, 1.2f, 0.3f, 0.8f, 4, 90, 1}},
@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
             "blank_unreadable_value_defaults_all_but_mode", "-2 1.2 x 0.8 4 90 1", {-2, 1.0f, 0.5f, 1.0f, 1, -2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(job_first_line, mode_that_does_not_read_fails_in_blank_form) {
-    EXPECT_FALSE(parseJobFirstLine("").has_value());
-    EXPECT_FALSE(parseJobFirstLine("abc 1 2").has_value());
-    EXPECT_FALSE(parseJobFirstLine("3.5 1 2").has_value());
+// A mode taken by default would open a print dialog nobody asked for.
+TEST(job_first_line, mode_that_does_not_read_fails_in_either_form) {
+    for (const char* line : {"", "abc 1 2", "3.5 1 2", "x,abc,,0.7,-1,zz,q", ", 0.9, 0.4, 0.5,1", "3.5,0.9"})
+        EXPECT_FALSE(parseJobFirstLine(line).has_value()) << line;
 }
 
 TEST(job_first_line, writer_form_is_exact) {

@@ -81,3 +81,23 @@ TEST(Process, a_program_that_cannot_start_is_reported_not_waited_for) {
         EXPECT_EQ(end.error, row.error) << row.name;
     }
 }
+
+// A stuck program must not hold its caller for ever; one that ignores the
+// polite request is forced, and neither is left as a zombie.
+TEST(Process, a_program_past_the_time_limit_is_ended_and_collected) {
+    using namespace std::chrono_literals;
+    // exec: the program itself is the process waited for (an ignored TERM
+    // stays ignored across exec), so no orphan holds the test's output.
+    for (const char* script : {"exec sleep 30", "trap '' TERM; exec sleep 30"}) {
+        const StartedProcess started = StartProgram({"/bin/sh", {"-c", script}, {}});
+        ASSERT_TRUE(started.ok) << started.error;
+        const ProcessEnd end = WaitForProgram(started.pid, 1s);
+        EXPECT_FALSE(end.ok) << script;
+        EXPECT_TRUE(end.timedOut) << script;
+        EXPECT_EQ(end.error, "program nie zakończył się w ciągu 1 s i został zatrzymany") << script;
+        EXPECT_NE(::kill(started.pid, 0), 0) << script << ": the process is gone";
+    }
+    const ProcessEnd quick = RunProgramAndWait({"true", {}, {}}, 10s);
+    EXPECT_TRUE(quick.succeeded());
+    EXPECT_FALSE(quick.timedOut);
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "platform/AtomicFile.h"
 #include "testing/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +88,25 @@ TEST(ProgramFolder, a_missing_explicit_folder_is_refused_not_created) {
     EXPECT_FALSE(fs::exists(scratch / "typo"));
 }
 
+// The report files are named by the folder's path in the job file, one a
+// line: a folder whose name holds a line break would split the job.
+TEST(ProgramFolder, a_folder_name_with_a_control_character_is_refused_by_name) {
+    ScratchFolder scratch;
+    for (const char* name : {"two\nlines", "carriage\rreturn", "tab\there", "bell\x07"}) {
+        const fs::path folder = scratch / name;
+        fs::create_directories(folder);
+        FolderRequest request;
+        request.explicitFolder = folder;
+        const ProgramFolders folders = ResolveProgramFolders(request);
+        EXPECT_FALSE(folders.ok) << name;
+        std::string shown = folder.string();
+        std::replace_if(
+            shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        EXPECT_EQ(folders.error,
+                  "Nazwa folderu programu zawiera znak sterujący (np. koniec wiersza); wybierz inny folder:\n" + shown);
+    }
+}
+
 TEST(ProgramFolder, a_new_per_user_folder_is_private) {
     ScratchFolder scratch;
     FolderRequest request;
@@ -129,7 +149,7 @@ TEST(ProgramFolder, seeding_copies_only_missing_files_and_never_overwrites) {
     EXPECT_NE(fs::status(home / "Kmpl.txt").permissions() & fs::perms::owner_write, fs::perms::none);
     // No staging file is left behind.
     for (const auto& entry : fs::directory_iterator(home))
-        EXPECT_EQ(entry.path().filename().string().find(".seed-"), std::string::npos) << entry.path();
+        EXPECT_FALSE(IsAtomicTemporaryName(entry.path().filename().string())) << entry.path();
 
     // A second start copies nothing and keeps the user's edits.
     ScratchFolder::write(home / "Kmpl.txt", "edited");

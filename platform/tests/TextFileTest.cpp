@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,37 @@ TEST(text_file, missing_or_too_large_file_is_reported_by_name) {
     EXPECT_FALSE(big.ok);
     EXPECT_NE(big.error.find("big.cfg"), std::string::npos);
     EXPECT_TRUE(ReadCp1250Lines(folder / "big.cfg", 4000).ok);
+}
+
+// What is wrong is said, with the file's name: a pipe is never waited on,
+// and no file is read past the cap, whatever its size.
+TEST(text_file, what_is_not_a_readable_file_is_named_with_the_reason) {
+    ScratchFolder folder;
+    const auto q = [](const std::filesystem::path& p) { return "„" + p.string() + "”"; };
+    const auto pipe = folder / "Km.cfg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto directory = folder / "T2.cfg";
+    std::filesystem::create_directories(directory);
+    const auto language = folder / "Kmpl.txt";
+    {
+        std::ofstream out(language, std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(kLargestTextFile));
+        out << 'x';
+    }
+    const struct {
+        std::filesystem::path file;
+        std::string error;
+    } cases[] = {
+        {pipe, "Plik " + q(pipe) + " nie jest zwykłym plikiem (urządzenie, potok lub gniazdo)"},
+        {"/dev/zero", "Plik „/dev/zero” nie jest zwykłym plikiem (urządzenie, potok lub gniazdo)"},
+        {directory, "Plik " + q(directory) + " jest folderem, nie plikiem"},
+        {language, "Plik " + q(language) + " jest za duży (" + std::to_string(kLargestTextFile + 1) + " B)"},
+    };
+    for (const auto& c : cases) {
+        const TextFileLines read = ReadCp1250Lines(c.file);
+        EXPECT_FALSE(read.ok) << c.file;
+        EXPECT_EQ(read.error, c.error);
+    }
 }
 
 TEST(text_file, replaces_the_old_file_whole_and_leaves_no_temporary_behind) {

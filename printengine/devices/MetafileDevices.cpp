@@ -3,16 +3,14 @@
 #include "platform/ReferenceDevice.h"
 #include "printengine/devices/MetafileNames.h"
 
-#include <fstream>
+#include "platform/AtomicFile.h"
 
 namespace {
 
+// Each page appears under its name only when complete; a link planted under
+// that name is replaced, never followed.
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).ok;
 }
 
 }  // namespace
@@ -43,9 +41,9 @@ folior::DeviceMetrics PreviewScreenMetrics() {
 MetafileFileDevice::MetafileFileDevice(std::string firstPageName) : firstPageName_(std::move(firstPageName)) {}
 
 int MetafileFileDevice::openOutput(folior::DeviceMetrics& metrics) {
-    // Made now so that a folder that cannot take the file fails the job before anything is drawn.
-    std::ofstream probe(firstPageName_, std::ios::binary | std::ios::trunc);
-    if (firstPageName_.empty() || !probe) return -2;
+    // A folder that cannot take the file fails the job before anything is
+    // drawn; the old file stays until the new page replaces it.
+    if (firstPageName_.empty() || !AtomicFileWrite::Begin(firstPageName_).ok()) return -2;
     metrics = ReferenceMetrics();
     return 1;
 }

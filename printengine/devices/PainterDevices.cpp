@@ -109,18 +109,26 @@ int PrinterDevice::beginDocument() {
     return PagedPainterDevice::beginDocument();
 }
 
+namespace {
+
+bool EndsWithPdfMarker(const std::filesystem::path& file) {
+    QFile pdf(QString::fromStdString(file.string()));
+    if (!pdf.open(QIODevice::ReadOnly) || pdf.size() < 16 || !pdf.seek(pdf.size() - 16)) return false;
+    return pdf.read(16).contains("%%EOF");
+}
+
+}  // namespace
+
 PdfDevice::PdfDevice(std::string path, int orientation, std::string documentName, Info info)
     : path_(std::move(path)), info_(std::move(info)), orientation_(orientation),
       documentName_(std::move(documentName)) {}
 PdfDevice::~PdfDevice() = default;
 
 int PdfDevice::openOutput(folior::DeviceMetrics& metrics) {
-    const QString path = QString::fromStdString(path_);
-    {
-        QFile probe(path);
-        if (path.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -2;
-    }
-    writer_ = std::make_unique<QPdfWriter>(path);
+    if (path_.empty()) return -2;
+    file_.emplace(AtomicFileWrite::Begin(path_));
+    if (!file_->ok()) return -2;
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(file_->temporaryPath().string()));
     writer_->setResolution(kResolution);
     writer_->setTitle(QString::fromStdString(info_.title.empty() ? documentName_ : info_.title));
     writer_->setCreator(QStringLiteral("Folior"));
@@ -133,7 +141,17 @@ int PdfDevice::openOutput(folior::DeviceMetrics& metrics) {
 QPagedPaintDevice* PdfDevice::surface() { return writer_.get(); }
 
 bool PdfDevice::endDocument(bool complete) {
-    if (!PagedPainterDevice::endDocument(complete)) return false;
-    if (info_.author.empty() && info_.subject.empty()) return true;
-    return AppendPdfAuthorAndSubject(path_, {info_.author, info_.subject});
+    const bool ended = PagedPainterDevice::endDocument(complete);
+    writer_.reset();  // closes the file
+    if (!file_) return false;
+    // Qt's PDF writer does not report a failed write (a full disk); a
+    // complete document ends with its end-of-file marker. Author and subject
+    // join the temporary file before it takes the PDF's name.
+    if (!ended || !EndsWithPdfMarker(file_->temporaryPath()) ||
+        (!(info_.author.empty() && info_.subject.empty()) &&
+         !AppendPdfAuthorAndSubject(file_->temporaryPath(), {info_.author, info_.subject}))) {
+        file_->abandon();
+        return false;
+    }
+    return file_->commit();
 }

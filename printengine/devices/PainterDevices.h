@@ -3,7 +3,10 @@
 #include "printengine/devices/RecordingDevice.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/AtomicFile.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -73,12 +76,15 @@ protected:
     int openOutput(folior::DeviceMetrics& metrics) override;
     QPagedPaintDevice* surface() override;
     bool unicodeSymbolText() const override { return true; }
-    // The writer sets the title; author and subject are added to the file.
+    // The PDF is written into a temporary file beside it and takes its name
+    // only when the document is complete; the writer sets the title, author
+    // and subject are added to the file.
     bool endDocument(bool complete) override;
 
 private:
     std::string path_;
     Info info_;
+    std::optional<AtomicFileWrite> file_;
     int orientation_;
     std::string documentName_;
     std::unique_ptr<QPdfWriter> writer_;

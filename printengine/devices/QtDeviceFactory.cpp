@@ -2,10 +2,13 @@
 
 #include "printengine/devices/MetafileDevices.h"
 #include "printengine/devices/PainterDevices.h"
+#include "printengine/devices/QtBitmapReader.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <cstdio>
 
 std::unique_ptr<folior::Device> QtDeviceFactory::create(const folior::OutputRequest& request) {
     switch (request.kind) {
@@ -21,6 +24,7 @@ std::unique_ptr<folior::Device> QtDeviceFactory::create(const folior::OutputRequ
 }
 
 std::optional<std::string> QtDeviceFactory::askSaveFileName(const std::string& initialName) {
+    if (!interactive_) return std::nullopt;
     QFileDialog dialog(nullptr, QStringLiteral("DRUKUJ"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -36,7 +40,16 @@ std::optional<std::string> QtDeviceFactory::askSaveFileName(const std::string& i
 }
 
 void QtDeviceFactory::showMessage(const std::string& text, const std::string& caption) {
+    if (!interactive_) {
+        std::fprintf(stderr, "Folior: %s: %s\n", caption.c_str(), text.c_str());
+        std::fflush(stderr);
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.exec();
+}
+
+folior::BitmapStatus QtDeviceFactory::readBitmap(const std::filesystem::path& file, folior::BitmapFile& out) {
+    return folior::readBitmapWithQt(file, out);
 }

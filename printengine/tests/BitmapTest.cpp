@@ -146,12 +146,15 @@ TEST_F(BitmapRecords, relative_paths_are_taken_from_the_working_folder) {
     EXPECT_EQ(run.device.ofKind(EventKind::Bitmap).size(), 1u);
 }
 
-TEST_F(BitmapRecords, damaged_file_shows_the_message_and_missing_file_is_silent) {
+TEST_F(BitmapRecords, damaged_file_is_told_once_by_name_and_missing_file_is_silent) {
     auto damaged = makeBmp(4, 3);
     damaged.resize(damaged.size() - 5);
+    const std::string damagedPath = write("zly.bmp", damaged);
     RunSetup setup;
     setup.first = {"5,20.,30.,40.,25.",
-                   write("zly.bmp", damaged),
+                   damagedPath,
+                   "5,60.,30.,40.,25.",
+                   damagedPath,
                    "5,20.,80.",
                    (folder_ / "brak.bmp").string(),
                    "3,20.,120.,1,1.6,3.5,1.,0.,0,0,0,400,5",
@@ -160,7 +163,7 @@ TEST_F(BitmapRecords, damaged_file_shows_the_message_and_missing_file_is_silent)
     interpret(setup, run);
     EXPECT_TRUE(run.device.ofKind(EventKind::Bitmap).empty());
     ASSERT_EQ(run.host.messages.size(), 1u);
-    EXPECT_EQ(run.host.messages[0].first, "Cannot read DIB header");
+    EXPECT_EQ(run.host.messages[0].first, "Cannot read DIB header: " + damagedPath);
     EXPECT_EQ(run.host.messages[0].second, "DIB information header");
     EXPECT_EQ(run.device.texts().size(), 1u);
 }

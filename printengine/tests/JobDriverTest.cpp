@@ -169,6 +169,25 @@ TEST_F(JobDriverTest, metafiles_without_argument_go_to_the_working_folder) {
     EXPECT_EQ(resultIn(work_), (pageformat::PrintResult{1, 1}));
 }
 
+// Without a display nobody can answer a dialog: the job ends with a result
+// code instead of waiting for ever, and no device is made.
+TEST_F(JobDriverTest, jobs_needing_a_dialog_end_with_a_code_when_none_can_be_shown) {
+    const struct {
+        const char* firstLine;
+        int code;
+    } cases[] = {{"1, 0.9, 0.4, 0.5,1", -2}, {"2, 0.9, 0.4, 0.5,1", -2}, {"x, 0.9, 0.4, 0.5,1", -12}};
+    factory_.dialogs = false;
+    for (const auto& c : cases) {
+        env_.argument = jobFile(c.firstLine);
+        EXPECT_EQ(runJob(env_, factory_).resultCode, c.code) << c.firstLine;
+        EXPECT_EQ(resultIn(program_), (pageformat::PrintResult{c.code, 1})) << c.firstLine;
+    }
+    EXPECT_TRUE(factory_.requests.empty());
+    EXPECT_TRUE(factory_.saveSuggestions.empty());
+    env_.argument = jobFile("-1, 0.9, 0.4, 0.5,1");
+    EXPECT_EQ(runJob(env_, factory_).resultCode, 1);
+}
+
 struct ModeCase {
     const char* name;
     std::string firstLine;

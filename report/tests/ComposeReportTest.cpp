@@ -133,6 +133,26 @@ TEST(compose_report, page_frame_records_with_and_without_a_logo) {
     }
 }
 
+// A logo no page can hold would fail the whole print; it is left out and the
+// user is told which file gave its size.
+TEST(compose_report, a_logo_size_no_page_can_hold_is_left_out_naming_kmlogo_cfg) {
+    ReportExample e = MakeReportExample();
+    ScratchFolder folder;
+    e.folder = folder.path();
+    for (const char* size : {"500.0\r\n16", "20.0\r\n400", "0\r\n16", "-5\r\n16"}) {
+        std::ofstream(folder.path() / "Kmlogo.cfg", std::ios::trunc) << "Logo.bmp\r\n" << size << "\r\n";
+        RecordingUserInterface ui;
+        const auto outcome = ComposeReport(e.sources(), ui);
+        ASSERT_TRUE(outcome.ok()) << size;
+        EXPECT_EQ(outcome.value().continuationTemplate, Concat(kFrame, kFrameEnd)) << size;
+        ASSERT_EQ(ui.messages.size(), 1u) << size;
+        EXPECT_EQ(ui.messages[0].text.rfind(
+                      "Rozmiar logo podany w pliku „" + (folder.path() / "Kmlogo.cfg").string() + "” (szerokość ", 0),
+                  0u)
+            << ui.messages[0].text;
+    }
+}
+
 TEST(compose_report, section_dimensions_by_shape) {
     const struct {
         const char* name;
@@ -470,6 +490,23 @@ TEST(compose_report, a_report_that_cannot_be_written_is_told) {
     EXPECT_EQ(told.text.rfind("Nie można zapisać raportu:\r", 0), 0u);
     EXPECT_EQ(told.icon, MessageIcon::Error);
     EXPECT_EQ(told.caption, kReportCaption);
+}
+
+// Without its texts the report would be bare numbers: it is not composed, and
+// the report of an earlier run stays as it was.
+TEST(compose_report, no_report_is_composed_without_its_texts) {
+    ScratchFolder scratch;
+    ReportExample e = MakeReportExample();
+    e.folder = scratch.path();
+    e.texts = ReportTextTables{};
+    std::ofstream(scratch.path() / "KmE.wyd", std::ios::binary) << "earlier report";
+    RecordingUserInterface ui;
+    const auto outcome = ComposeReport(e.sources(), ui);
+    ASSERT_TRUE(outcome.stopped());
+    EXPECT_EQ(outcome.stop().message, (Message{kNoReportTextsText, MessageIcon::Error, kReportCaption}));
+    std::ifstream kept(scratch.path() / "KmE.wyd", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier report");
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "KmE1.wyd"));
 }
 
 // Large numbers make the free flange's stress line longer than the page: its

@@ -99,6 +99,9 @@ TEST(ReportExport, FailuresComeBackAsStopsNotYetTold) {
          "(kod wyniku -13)."},
         {"no PDF written", "printf '           1           3\\r\\n' > W_X.TXT", true,
          "Raport nie został zapisany jako PDF: program Folior nie utworzył pliku %F/raport.pdf."},
+        // A stuck engine must not hold a windowless run for ever.
+        {"engine stuck", "exec sleep 30", true,
+         "Raport nie został zapisany jako PDF: program Folior nie zakończył się w ciągu 1 s i został zatrzymany."},
     };
     for (const auto& c : cases) {
         const fs::path engine = scratch.folder() / "Folior";
@@ -109,6 +112,7 @@ TEST(ReportExport, FailuresComeBackAsStopsNotYetTold) {
         }
         RecordingUserInterface ui;
         ReportExportRequest request{engine, std::nullopt, !c.pdf};
+        request.engineTimeLimit = std::chrono::seconds(1);
         if (c.pdf) request.pdfFile = scratch.folder() / "raport.pdf";
         const auto outcome = ExportReport(example.sources(), request, ui);
         std::string expected = c.message;

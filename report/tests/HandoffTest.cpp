@@ -171,7 +171,7 @@ TEST(PrintResultCodes, MessagesAndStatus) {
 
 TEST(PrintEngineRun, SuccessReadsTheResultFileOfThisRun) {
     Scratch scratch;
-    const PrintEngine engine{FakeEngine(scratch.path(), ResultLine(4, 9)), scratch.path()};
+    const PrintEngine engine{FakeEngine(scratch.path(), ResultLine(4, 9)), scratch.path(), std::nullopt};
     const auto outcome = RunPrintJob(engine, PrintMode::PrintDefault, 5, true);
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(outcome.value(), (pageformat::PrintResult{4, 9}));
@@ -214,7 +214,7 @@ TEST(PrintEngineRun, FailuresAreToldWithTheirReason) {
         Scratch scratch;
         const fs::path program = c.body.empty() ? scratch.path() / "Folior" : FakeEngine(scratch.path(), c.body);
         if (c.staleResult) WriteBytes(scratch.path() / "W_X.TXT", "           1           2\r\n");
-        const auto outcome = RunPrintJob(PrintEngine{program, scratch.path()}, c.mode, 1, true);
+        const auto outcome = RunPrintJob(PrintEngine{program, scratch.path(), std::nullopt}, c.mode, 1, true);
         EXPECT_EQ(outcome.cancelled(), c.status == HandoffStatus::Cancelled) << c.name;
         EXPECT_EQ(outcome.stopped(), c.status == HandoffStatus::Failed) << c.name;
         std::string text = c.text;
@@ -234,7 +234,7 @@ TEST(PrintEngineRun, PreviewReadsThePictureTheEngineLeft) {
 
     // The engine leaves its picture: the bytes come back as written.
     const std::string put = "printf 'EMF-bytes' > '" + store.filePath().string() + "'; " + ResultLine(1, 2);
-    const PrintEngine engine{FakeEngine(scratch.path(), put), scratch.path()};
+    const PrintEngine engine{FakeEngine(scratch.path(), put), scratch.path(), std::nullopt};
     ASSERT_TRUE(store.putMetafile(old));
     const auto picture = RunPreview(engine, 1, false, store);
     ASSERT_TRUE(picture.ok());
@@ -270,7 +270,7 @@ TEST(PrintEngineRun, EngineIsLookedUpBesideTheProgram) {
 TEST(PrintEngineRun, JobFileThatCannotBeWrittenStopsBeforeTheEngine) {
     Scratch scratch;
     const fs::path missing = scratch.path() / "missing";
-    const PrintEngine engine{FakeEngine(scratch.path(), ResultLine(1, 2)), missing};
+    const PrintEngine engine{FakeEngine(scratch.path(), ResultLine(1, 2)), missing, std::nullopt};
     const auto outcome = RunPrintJob(engine, PrintMode::PrintDialog, 1, true);
     ASSERT_TRUE(outcome.stopped());
     const Message& told = outcome.stop().message;

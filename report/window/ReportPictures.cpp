@@ -7,12 +7,13 @@
 
 #include "input/DesignInput.h"
 #include "input/UserInterface.h"
+#include "platform/window/ImageFile.h"
 #include "platform/window/PicturePainter.h"
 
 bool SaveReportPicture(const std::filesystem::path& file, const Picture& picture, QSize size) {
     // Qt's bitmap writer stores an RGB888 image uncompressed, 24 bits a
     // pixel, behind the 40-byte info header the print engine reads.
-    return RenderPicture(picture, size, QImage::Format_RGB888).save(QString::fromStdString(file.string()), "BMP");
+    return SaveImageAtomic(RenderPicture(picture, size, QImage::Format_RGB888), file, "BMP").ok;
 }
 
 bool SaveReportPictures(const DesignInput& input, const std::filesystem::path& programFolder,

@@ -158,17 +158,13 @@ void ResultsWindow::editHeaders() {
 bool ResultsWindow::writeSettings() {
     const LoadEccentricities eccentricities =
         ctx_.eccentricities ? *ctx_.eccentricities : LoadEccentricitiesOf(ctx_.results);
-    const SettingsResult km = WriteKmCfg(ctx_.workingFolder / kKmCfgName, ctx_.input, &eccentricities);
-    if (!km.ok) {
-        ctx_.ui.showMessage(km.message);
+    const SettingsResult written = WriteSettingsFiles(ctx_.workingFolder / kKmCfgName, ctx_.programFolder / kT2CfgName,
+                                                      ctx_.input, &eccentricities);
+    if (!written.ok) {
+        ctx_.ui.showMessage(written.message);
         return false;
     }
-    if (km.charactersReplaced) ctx_.ui.showMessage({kHeaderCharactersText, MessageIcon::Warning, kCaption});
-    const SettingsResult t2 = WriteT2Cfg(ctx_.programFolder / kT2CfgName, ctx_.input);
-    if (!t2.ok) {
-        ctx_.ui.showMessage(t2.message);
-        return false;
-    }
+    if (written.charactersReplaced) ctx_.ui.showMessage({kHeaderCharactersText, MessageIcon::Warning, kCaption});
     return true;
 }
 

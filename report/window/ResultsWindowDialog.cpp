@@ -388,5 +388,5 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 report::PrintEngine ResultsWindow::engine() const {
     std::filesystem::path program = ctx_.engineProgram;
     if (program.empty()) program = report::PrintEnginePath(QCoreApplication::applicationFilePath().toStdString());
-    return {program, ctx_.programFolder};
+    return {program, ctx_.programFolder, std::nullopt};  // the user may be in a print dialog: no limit
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "input/UserInterface.h"
+#include "platform/window/ImageFile.h"
 #include "platform/window/PicturePainter.h"
 #include "section/SectionStep.h"
 
@@ -23,7 +24,7 @@ QImage RenderSectionImage(const SectionModel& model, QSize size) {
 bool SaveSectionBitmap(const SectionModel& model, const QString& path, QSize size) {
     // Qt writes BMP files with the 40-byte BITMAPINFOHEADER, uncompressed,
     // 24 bits a pixel for an RGB image, which is what the report reads.
-    return RenderSectionImage(model, size).save(path, "BMP");
+    return SaveImageAtomic(RenderSectionImage(model, size), path.toStdString(), "BMP").ok;
 }
 
 Step ConfirmAndSaveSection(const SectionModel& model, UserInterface& ui, const std::filesystem::path& workingFolder,

@@ -1,6 +1,5 @@
 #include "LoadTableRun.h"
 
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +10,9 @@
 #include "checks/LoadTable.h"
 #include "input/SettingsFiles.h"
 #include "input/Steel.h"
+#include "platform/AtomicFile.h"
 #include "platform/ParallelFor.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SystemErrorText.h"
 #include "report/window/LoadTablePdf.h"
 
 namespace fs = std::filesystem;
@@ -27,27 +26,6 @@ bool ReadWhole(const fs::path& file, std::string& text) {
     bytes << in.rdbuf();
     text = bytes.str();
     return true;
-}
-
-// Written under a staging name and renamed, so a failed run leaves no half table.
-bool WriteWhole(const fs::path& file, const std::string& text, std::string& error) {
-    fs::path staging = file;
-    staging += ".tmp";
-    {
-        std::ofstream stream(staging, std::ios::binary | std::ios::trunc);
-        if (stream) stream << text;
-        if (stream) stream.close();
-        if (!stream) {
-            error = SystemErrorText(errno);
-            std::error_code ignored;
-            fs::remove(staging, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(staging, file, ec);
-    if (ec) error = SystemErrorText(ec);
-    return !ec;
 }
 
 int Fail(std::FILE* err, const std::string& text) {
@@ -94,8 +72,10 @@ int RunLoadTable(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     const std::string csv = LoadTableCsv(blocks);
     std::string error;
     if (options.outFile) {
-        if (!WriteWhole(*options.outFile, csv, error))
-            return Fail(err, "the table \"" + options.outFile->string() + "\" cannot be written: " + error);
+        // Whole or not at all: the shared writer takes a temporary name and
+        // renames it only when the table is on the disk.
+        const AtomicWriteResult written = WriteFileAtomic(*options.outFile, csv);
+        if (!written.ok) return Fail(err, written.error);
     } else {
         std::fputs(csv.c_str(), out);
         std::fflush(out);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AtomicFile.h"
+
 namespace {
 
 constexpr int kResolution = 600;    // dots per inch of the page
@@ -174,10 +176,14 @@ private:
 
 bool WriteLoadTablePdf(const std::filesystem::path& file, const DesignInput& design,
                        const std::vector<LoadTableBlock>& blocks, std::string& error) {
-    std::filesystem::path staging = file;
-    staging += ".tmp";
+    // A temporary file beside it that takes the name only when complete.
+    AtomicFileWrite staging = AtomicFileWrite::Begin(file);
+    if (!staging.ok()) {
+        error = staging.error();
+        return false;
+    }
     {
-        QPdfWriter writer(QString::fromStdString(staging.string()));
+        QPdfWriter writer(QString::fromStdString(staging.temporaryPath().string()));
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
         writer.setTitle("Tablica obciążeń");
@@ -185,16 +191,14 @@ bool WriteLoadTablePdf(const std::filesystem::path& file, const DesignInput& des
         TablePainter table(writer, design, blocks);
         if (!table.active()) {
             error = "the PDF writer could not start";
+            staging.abandon();
             return false;
         }
         for (const LoadTableBlock& block : blocks) table.block(block);
         table.finish();
     }
-    std::error_code ec;
-    std::filesystem::rename(staging, file, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(staging, ec);
+    if (!staging.commit()) {
+        error = staging.error();
         return false;
     }
     return true;

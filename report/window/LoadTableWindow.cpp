@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/ParallelFor.h"
 #include "report/window/LoadTablePdf.h"
 
@@ -233,14 +234,9 @@ void LoadTableWindow::fillTable() {
 }
 
 bool LoadTableWindow::saveCsv(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << LoadTableCsv(shown_);
-    if (out) out.close();
-    if (!out) {
-        refuse("Nie można zapisać pliku:\n" + Q(file.string()));
-        return false;
-    }
-    return true;
+    const AtomicWriteResult written = WriteFileAtomic(file, LoadTableCsv(shown_));
+    if (!written.ok) refuse(Q(written.error));
+    return written.ok;
 }
 
 bool LoadTableWindow::savePdf(const std::filesystem::path& file) {

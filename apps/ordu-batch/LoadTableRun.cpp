@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "BatchRun.h"
 #include "BatchUserInterface.h"
@@ -13,20 +11,12 @@
 #include "platform/AtomicFile.h"
 #include "platform/ParallelFor.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
 #include "report/window/LoadTablePdf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadWhole(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
-    return true;
-}
 
 int Fail(std::FILE* err, const std::string& text) {
     std::fprintf(err, "ordu-batch: %s\n", text.c_str());
@@ -53,10 +43,11 @@ int RunLoadTable(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     }
     if (options.reportLanguage) design.reportLanguage = static_cast<std::int16_t>(*options.reportLanguage);
 
-    std::string text;
-    if (!ReadWhole(*options.loadTable, text))
-        return Fail(err, "the sections file \"" + options.loadTable->string() + "\" cannot be read");
-    const SectionsFile sections = ParseSectionsCsv(text);
+    // Read whole, as every input of ours, capped far above any real file;
+    // the error names the file and says why.
+    const FileContents text = ReadFileBytes(*options.loadTable, kLargestTextFile);
+    if (!text.ok) return Fail(err, text.error);
+    const SectionsFile sections = ParseSectionsCsv(text.bytes);
     if (!sections.ok()) return Fail(err, options.loadTable->string() + ": " + sections.error);
     const std::vector<int> spans = *ParseSpans(*options.spans);
 

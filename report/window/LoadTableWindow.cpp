@@ -13,11 +13,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <fstream>
-#include <sstream>
 
 #include "platform/AtomicFile.h"
 #include "platform/ParallelFor.h"
+#include "platform/TextFile.h"
 #include "report/window/LoadTablePdf.h"
 
 namespace {
@@ -136,14 +135,12 @@ void LoadTableWindow::refuse(const QString& text) {
 
 bool LoadTableWindow::start() {
     if (running()) return false;
-    std::ifstream in(file_->text().toStdString(), std::ios::binary);
-    if (!in) {
-        refuse("Nie można odczytać pliku przekrojów:\n" + file_->text());
+    const FileContents text = ReadFileBytes(file_->text().toStdString(), kLargestTextFile);
+    if (!text.ok) {
+        refuse("Nie można odczytać pliku przekrojów:\n" + file_->text() + "\n" + Q(text.error));
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    SectionsFile file = ParseSectionsCsv(text.str());
+    SectionsFile file = ParseSectionsCsv(text.bytes);
     if (!file.ok()) {
         refuse("Plik przekrojów " + file_->text() + ":\n" + Q(file.error));
         return false;

@@ -240,5 +240,5 @@ TEST(ordu_batch_load_table, refused_command_lines) {
     const BatchRun missing = RunBatch(folder, {"--folder", folder.path().string(), "--load-table",
                                                (folder.path() / "none.csv").string(), "--spans", "3000:4000:500"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(Contains(missing.err, "cannot be read")) << missing.err;
+    EXPECT_TRUE(Contains(missing.err, "Nie znaleziono pliku") && Contains(missing.err, "none.csv")) << missing.err;
 }

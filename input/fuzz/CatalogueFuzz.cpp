@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "input/SheetCatalogue.h"
-#include "input/fuzz/FuzzFile.h"
+#include "testing/FuzzFile.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "input/DesignInput.h"
 #include "input/ReportTexts.h"
-#include "input/fuzz/FuzzFile.h"
 #include "platform/Cp1250.h"
+#include "testing/FuzzFile.h"
 #include "testing/RecordingUserInterface.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "input/DesignInput.h"
 #include "input/Steel.h"
-#include "input/fuzz/FuzzFile.h"
+#include "testing/FuzzFile.h"
 #include "testing/RecordingUserInterface.h"
 
 namespace {

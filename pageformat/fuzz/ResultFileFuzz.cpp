@@ -2,16 +2,14 @@
 // the two programs read them from a file. A result read back is written
 // again unchanged.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "pageformat/PrintJobFile.h"
 #include "pageformat/PrintResultFile.h"
+#include "testing/FuzzFile.h"
 
 namespace {
 
@@ -19,28 +17,10 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// A folder of this process's own under the temporary folder, removed when
-// the process ends.
-const std::filesystem::path& Folder() {
-    struct Owned {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("ordu-fuzz-result-" + std::to_string(::getpid()));
-        Owned() { std::filesystem::create_directories(path); }
-        ~Owned() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Owned folder;
-    return folder.path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto file = Folder() / "W_X.TXT";
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const auto file = fuzzing::Put("W_X.TXT", data, size);
     if (const auto result = pageformat::readPrintResultFile(file)) {
         const std::string line = pageformat::formatPrintResultLine(*result);
         Check(pageformat::parsePrintResultLine(line) == result);

@@ -6,8 +6,6 @@
 
 #include <QGuiApplication>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "printengine/devices/MetafileDevices.h"
 #include "printengine/devices/PainterDevices.h"
 #include "printengine/devices/QtBitmapReader.h"
+#include "testing/FuzzFile.h"
 
 namespace fuzzing {
 
@@ -26,22 +25,6 @@ inline void StartQt(int* argc, char*** argv) {
     // said a million times, that would set the pace of the run.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QGuiApplication app(*argc, *argv);
-}
-
-// A folder of this process's own under the temporary folder, removed when
-// the process ends.
-inline const std::filesystem::path& Folder() {
-    struct Owned {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("ordu-fuzz-devices-" + std::to_string(::getpid()));
-        Owned() { std::filesystem::create_directories(path); }
-        ~Owned() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Owned folder;
-    return folder.path;
 }
 
 // Makes the real devices, writing into Folder(); no dialog, no box.

@@ -43,15 +43,21 @@ constexpr const char* kSavedMetafilesText = "Raport zapisano w plikach (plik na 
 // The job file first, then the report files composed anew, then the engine;
 // the preview stays as it is. A cancelled dialog of the engine is no fault.
 void ResultsWindow::printReport(report::PrintMode mode) {
+    if (prepareEngineRun(mode, false)) TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode));
+}
+
+// The job file and the report files composed anew, for every run of the
+// engine; a failure is told here and the run does not start.
+bool ResultsWindow::prepareEngineRun(report::PrintMode mode, bool pdf) {
     const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
     if (!job.ok) {
         ctx_.ui.showMessage(
-            {report::FailedActionText(mode) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
-        return;
+            {report::FailedActionText(mode, pdf) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
+        return false;
     }
     const Step composed = compose();
-    if (!composed.ok()) return TellStop(ctx_.ui, composed);
-    TellStop(ctx_.ui, report::RunPrintEngine(engine(), mode));
+    TellStop(ctx_.ui, composed);
+    return composed.ok();
 }
 
 // The folder of the last export from this program folder; the first time
@@ -73,14 +79,7 @@ void ResultsWindow::saveMetafiles() {
 
 void ResultsWindow::saveMetafilesAs(const QString& file) {
     const report::PrintMode mode = report::PrintMode::SaveMetafiles;
-    const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
-    if (!job.ok) {
-        ctx_.ui.showMessage(
-            {report::FailedActionText(mode) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
-        return;
-    }
-    const Step composed = compose();
-    if (!composed.ok()) return TellStop(ctx_.ui, composed);
+    if (!prepareEngineRun(mode, false)) return;
     const std::filesystem::path first = file.toStdString();
     const auto written = report::RunPrintEngine(engine(), mode, first);
     TellStop(ctx_.ui, written);
@@ -117,14 +116,7 @@ void ResultsWindow::savePdf() {
 void ResultsWindow::savePdfAs(const QString& file) {
     const report::PrintMode mode = report::PrintMode::PrintDefault;
     const std::filesystem::path pdf = file.toStdString();
-    const report::PrintJobWrite job = report::WritePrintJob(ctx_.programFolder, mode, ctx_.input.firstPageNumber, true);
-    if (!job.ok) {
-        ctx_.ui.showMessage(
-            {report::FailedActionText(mode, true) + ": " + job.error, MessageIcon::Error, report::kHandoffCaption});
-        return;
-    }
-    const Step composed = compose();
-    if (!composed.ok()) return TellStop(ctx_.ui, composed);
+    if (!prepareEngineRun(mode, true)) return;
     const auto written = report::RunPrintEngine(engine(), mode, pdf, report::ReportDocumentInfo(ctx_.input));
     TellStop(ctx_.ui, written);
     if (!written.ok()) return;

@@ -90,6 +90,7 @@ private:
     void buildToolbar();
     report::PrintEngine engine() const;
     Step compose();
+    bool prepareEngineRun(report::PrintMode mode, bool pdf);
     void renderPreview(bool withTemplate);
     Step showPreview(bool withTemplate);
     void setPicture(const QImage& image, const QString& missingText);

@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    Km1 window(session, ui, {});
+    // The window as the program shows it, with every command.
+    MainWindowCommands commands;
+    commands.loadTable = [](QWidget*, const MainWindowTexts&, const DesignInput&, UserInterface&) {};
+    Km1 window(session, ui, commands);
     auto* tabs = window.findChild<QTabWidget*>("Km1Zakl");
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);

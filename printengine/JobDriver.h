@@ -17,7 +17,7 @@ struct JobEnvironment {
     // The first page's file of a metafile export, chosen by the caller: the
     // save dialog is not shown.
     std::optional<std::filesystem::path> metafileFile;
-    std::string pdfTitle;                          // the PDF's title, author and subject (UTF-8)
+    std::string pdfTitle;  // the PDF's title, author and subject (UTF-8)
     std::string pdfAuthor;
     std::string pdfSubject;
 };

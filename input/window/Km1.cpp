@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "input/AcceptChecks.h"
+#include "input/HeaderFit.h"
 #include "input/LoadCases.h"
 #include "input/NumberBoxes.h"
-#include "input/HeaderFit.h"
 #include "input/Steel.h"
 #include "input/SteelTable.h"
 #include "input/UserInterface.h"

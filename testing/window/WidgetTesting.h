@@ -18,6 +18,17 @@
 // find its controls by name, keep a screenshot.
 namespace widgettest {
 
+// The one application of a window test binary, made on first use; one that
+// another part of the binary made already is taken as it is.
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "ordu_window_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app =
+        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
+    return *app;
+}
+
 using UserAction = std::function<void(QDialog&)>;
 
 // Runs `act` on the modal dialog as soon as one is shown.

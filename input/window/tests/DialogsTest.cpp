@@ -19,17 +19,11 @@
 #include "input/window/SheetCatalogueDialog.h"
 #include "input/window/UserSteelDialog.h"
 #include "testing/RecordingUserInterface.h"
+#include "testing/window/WidgetTesting.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "input_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app =
-        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
-    return *app;
-}
+using widgettest::App;
 
 template <typename T> T* Find(QWidget& window, const char* name) {
     T* widget = window.findChild<T*>(name);

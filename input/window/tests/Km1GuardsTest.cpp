@@ -31,14 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "input_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app =
-        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
-    return *app;
-}
+using widgettest::App;
 
 template <typename T> T* Find(QWidget& window, const QString& name) {
     T* widget = window.findChild<T*>(name);

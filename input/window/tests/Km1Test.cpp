@@ -16,19 +16,13 @@
 #include "input/AcceptChecks.h"
 #include "input/SettingsFiles.h"
 #include "testing/RecordingUserInterface.h"
+#include "testing/window/WidgetTesting.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "input_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app =
-        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
-    return *app;
-}
+using widgettest::App;
 
 // A program folder seeded with the shipped settings and texts.
 fs::path FreshFolder() {

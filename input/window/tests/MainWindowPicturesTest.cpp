@@ -19,17 +19,11 @@
 #include "input/window/MainWindowPictures.h"
 #include "testing/ZedLie.h"
 #include "testing/window/DrawnZedLie.h"
+#include "testing/window/WidgetTesting.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "input_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app =
-        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance()) : new QApplication(argc, argv);
-    return *app;
-}
+using widgettest::App;
 
 // The section line is the only ink in the steel colour.
 ZedLie LieOf(const QImage& image, int band) {

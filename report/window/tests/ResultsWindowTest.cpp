@@ -34,13 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "report_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using widgettest::App;
 
 // The engine built in this build tree: <build>/apps/folior/Folior, found
 // upwards from this test's own folder.

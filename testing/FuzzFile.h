@@ -13,6 +13,12 @@
 
 namespace fuzzing {
 
+// A property every accepted input must keep: a broken one stops the run as
+// a finding.
+inline void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
 // A folder of this process's own under the temporary folder, removed when
 // the process ends.
 inline const std::filesystem::path& Folder() {

@@ -13,13 +13,11 @@
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
 bool Usable(Real f) { return std::isfinite(f) && f > 0 && f <= kLargestUserStrength; }
 
 }  // namespace
+
+using fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzzing::Put(kUserSteelFileName, data, size);

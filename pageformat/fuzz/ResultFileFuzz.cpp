@@ -11,13 +11,7 @@
 #include "pageformat/PrintResultFile.h"
 #include "testing/FuzzFile.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzzing::Put("W_X.TXT", data, size);

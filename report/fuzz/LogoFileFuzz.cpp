@@ -11,13 +11,7 @@
 #include "report/LogoFile.h"
 #include "testing/FuzzFile.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto logo = report::ReadLogoFile(fuzzing::Put(report::kLogoFileName, data, size).parent_path());

@@ -147,30 +147,26 @@ private:
         painter_.drawPolyline(centres);
     }
 
-    void polyline32(const char* record, bool fromCurrent) {
-        const auto head = RecordAs<U_EMRPOLYLINE>(record);
+    // The points of a polyline record, 32- or 16-bit; "to" records start at
+    // the current position and leave it at their last point.
+    template <typename Point> void polyline(const char* first, std::uint32_t count, bool fromCurrent) {
         std::vector<QPoint> points;
         if (fromCurrent) points.push_back(current_);
-        const char* p = record + offsetof(U_EMRPOLYLINE, aptl);
-        for (std::uint32_t i = 0; i < head.cptl; ++i) {
-            const auto pt = RecordAs<U_POINTL>(p + i * sizeof(U_POINTL));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const auto pt = RecordAs<Point>(first + i * sizeof(Point));
             points.emplace_back(pt.x, pt.y);
             if (fromCurrent) current_ = QPoint(pt.x, pt.y);
         }
         drawPolyline(points);
     }
 
+    void polyline32(const char* record, bool fromCurrent) {
+        polyline<U_POINTL>(record + offsetof(U_EMRPOLYLINE, aptl), RecordAs<U_EMRPOLYLINE>(record).cptl, fromCurrent);
+    }
+
     void polyline16(const char* record, bool fromCurrent) {
-        const auto head = RecordAs<U_EMRPOLYLINE16>(record);
-        std::vector<QPoint> points;
-        if (fromCurrent) points.push_back(current_);
-        const char* p = record + offsetof(U_EMRPOLYLINE16, apts);
-        for (std::uint32_t i = 0; i < head.cpts; ++i) {
-            const auto pt = RecordAs<U_POINT16>(p + i * sizeof(U_POINT16));
-            points.emplace_back(pt.x, pt.y);
-            if (fromCurrent) current_ = QPoint(pt.x, pt.y);
-        }
-        drawPolyline(points);
+        polyline<U_POINT16>(record + offsetof(U_EMRPOLYLINE16, apts), RecordAs<U_EMRPOLYLINE16>(record).cpts,
+                            fromCurrent);
     }
 
     // The box's right and bottom edges lie outside the figure: the outline
